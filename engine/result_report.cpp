@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "result_report.h"
+
+#include "errors.h"
+#include "question_bank.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace oathmark {
+namespace {
+
+constexpr const char *kHeadingAllCorrect =
+    "<font color=\"#FFFFFF\" size=\"5\"><span style=\"font-weight: 700; background-color: #FF5050\">"
+    "Congratulation, all of your answers were correct.</span></font><br><br><br>";
+constexpr const char *kHeadingSomeWrong =
+    "<font color=\"#FFFFFF\" size=\"5\"><span style=\"font-weight: 700; background-color: #FF5050\">"
+    "List of All Incorrect Answers</span></font><br><br><br>";
+constexpr const char *kGreenOpener = "<span style=\"background-color: #00ff00\">";
+constexpr const char *kCorrectSuffix =
+    "<b><font face=\"Verdana\" size=\"1\" color=\"#FFFFFF\"><span style=\"background-color: #008000\">"
+    "&nbsp;- CORRECT ANSWER</span></font></b><br>";
+constexpr const char *kRedOpener = "<span style=\"background-color: #ff0000\">";
+constexpr const char *kYourSuffix =
+    "<b><font face=\"Verdana\" size=\"1\" color=\"#FFFFFF\"><span style=\"background-color: #FF5050\">"
+    "&nbsp;- YOUR ANSWER</span></font></b><br>";
+constexpr const char *kCloser = "</span>";
+constexpr const char *kLineBreak = "<br>";
+constexpr const char *kSeparator = "<br><hr><br>";
+
+// The system's reason text without the trailing blanks and full stops some systems add.
+std::string ReasonText(int error)
+{
+    std::string reason = std::strerror(error);
+    while (!reason.empty() && (reason.back() == ' ' || reason.back() == '.'))
+        reason.pop_back();
+    return reason;
+}
+
+std::string FullPath(const std::string &path)
+{
+    std::error_code ignored;
+    return std::filesystem::absolute(path, ignored).lexically_normal().string();
+}
+
+} // namespace
+
+void TResultReport::Build(const TRunRecord &run, const TQuestionBank &bank)
+{
+    lines_.clear();
+    const auto needed = static_cast<std::size_t>(run.asked) + 1;
+    if (run.asked < 0 || run.drawnQuestion.size() < needed || run.correctOption.size() < needed
+        || run.chosenOption.size() < needed)
+        throw EListError("List index out of bounds (" + std::to_string(run.asked) + ")");
+    lines_.emplace_back(run.asked == run.correctCount ? kHeadingAllCorrect : kHeadingSomeWrong);
+
+    for (std::int32_t k = 1; k <= run.asked; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const std::int32_t c = run.correctOption[at];
+        const std::int32_t u = run.chosenOption[at];
+        if (u == c)
+            continue;
+        const std::int32_t first = TQuestionBank::FirstLine(run.drawnQuestion[at]);
+        lines_.push_back(bank.Line(first) + kLineBreak);
+        for (std::int32_t o = 1; o <= 4; ++o) {
+            const std::string &option = bank.Line(first + o);
+            if (o == c) {
+                lines_.emplace_back(kGreenOpener);
+                lines_.push_back(option + kCorrectSuffix);
+                lines_.emplace_back(kCloser);
+            } else if (o == u) {
+                lines_.emplace_back(kRedOpener);
+                lines_.push_back(option + kYourSuffix);
+                lines_.emplace_back(kCloser);
+            } else {
+                lines_.push_back(option + kLineBreak);
+            }
+        }
+        lines_.emplace_back(kSeparator);
+    }
+}
+
+std::string TResultReport::Text() const
+{
+    std::string text;
+    for (const std::string &line : lines_) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string TResultReport::Save() const
+{
+    WriteWholeFile(FileName, Text());
+    return FileName;
+}
+
+void WriteWholeFile(const std::string &path, const std::string &bytes)
+{
+    // No other program can be shut out of the file on Linux; the file is simply replaced whole.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        throw EFCreateError("Cannot create file \"" + FullPath(path) + "\". " + ReasonText(error));
+    }
+
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (written < bytes.size())
+        throw EWriteError("Stream write error");
+}
+
+} // namespace oathmark
