@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTextBrowser>
+
+namespace oathmark {
+
+// A read-only HTML view of local files. A width of 0 hides it while it keeps (and keeps
+// loading) its page; widening it shows that page at once.
+class THtmlView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit THtmlView(QWidget *parent = nullptr);
+
+    // Shows the file at an absolute path; the same path again re-reads the file from disk.
+    void Navigate(const QString &path);
+    // The file last navigated to or followed through a link.
+    QString CurrentPath() const;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
+};
+
+// The page shown in place of a content file that is missing or unreadable.
+QString MissingPageHtml(const QString &path);
+
+} // namespace oathmark

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "about_page.h"
+
+#include "build_settings.h"
+#include "styles.h"
+#include "url_label.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace oathmark::ui {
+namespace {
+
+TAsUrlLabel *Link(QWidget *parent, const char *name, const QString &address, const QString &target, int left,
+                  int top, int width)
+{
+    auto *link = new TAsUrlLabel(parent);
+    link->setObjectName(QLatin1String(name));
+    link->setGeometry(left, top, width, 13);
+    const QFont font = PixelFont(QStringLiteral("MS Sans Serif"), 11);
+    link->setFont(font);
+    SetColors(link, kRed);
+    link->SetCaption(address);
+    link->SetHoverCaption(address);
+    link->SetUrl(target);
+    link->SetHoverFont(font);
+    link->SetHoverColor(kRed);
+    link->SetHoverBackground(link->palette().color(QPalette::Button));
+    link->SetHoverAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->setAccessibleName(address);
+    link->setAccessibleDescription(QStringLiteral("Link, opens %1").arg(target));
+    return link;
+}
+
+} // namespace
+
+TAboutPage::TAboutPage(QWidget *parent)
+    : QWidget(parent)
+{
+    // The white band sits under the title and shows as a 3-pixel strip left of it.
+    QLabel *band = PlacedLabel(this, QString(), 2, 4, 727, 17);
+    band->setObjectName(QStringLiteral("Label15"));
+    SetColors(band, Qt::white, Qt::white);
+    PageTitle(this, QStringLiteral("Oathmark 1.0 (oct.2002)"), 5)->setObjectName(QStringLiteral("Label16"));
+
+    PlacedLabel(this, QStringLiteral("Developed by: Quillon"), 290, 30, 151, 13)->setObjectName(QStringLiteral("Label11"));
+
+    auto *bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(56, 96, 641, 97);
+
+    FieldLabel(this, QStringLiteral("Contact Us :"), 211, 125, 61, 12)->setObjectName(QStringLiteral("Label8"));
+    FieldLabel(this, QStringLiteral("Upgrades at :"), 208, 152, 67, 12)->setObjectName(QStringLiteral("Label30"));
+
+    const QString email = QString::fromUtf8(kMakerEmail);
+    const QString site = QString::fromUtf8(kMakerWebSite);
+    asUrlLabel1_ = Link(this, "AsUrlLabel1", email, QStringLiteral("mailto:") + email, 283, 124, 121);
+    asUrlLabel2_ = Link(this, "AsUrlLabel2", site, site, 414, 124, 129);
+    asUrlLabel4_ = Link(this, "AsUrlLabel4", site, site, 285, 152, 129);
+}
+
+} // namespace oathmark::ui

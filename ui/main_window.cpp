@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
+
+#include "about_page.h"
+#include "practice_page.h"
+#include "study_page.h"
+#include "test_page.h"
+
+#include <QEvent>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace oathmark::ui {
+namespace {
+
+// Tabs drawn as flat buttons: no frame, the front tab sunken.
+constexpr const char *kFlatTabs = R"(
+QTabBar::tab { background: transparent; border: 1px solid transparent; padding: 2px 8px; margin: 1px 2px; }
+QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark) palette(light); }
+QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark); background: palette(midlight); }
+QTabBar::tab:focus { text-decoration: underline; }
+)";
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    // The page control at 4, 3, 748 x 422 with the same margin right and bottom.
+    setFixedSize(4 + 748 + 4, 3 + 422 + 3);
+    move(262, 221);
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+
+    pageControl1_ = new QTabWidget(this);
+    pageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    pageControl1_->setGeometry(4, 3, 748, 422);
+    pageControl1_->setDocumentMode(true);
+    pageControl1_->tabBar()->setDrawBase(false);
+    pageControl1_->tabBar()->setStyleSheet(QString::fromLatin1(kFlatTabs));
+
+    studyPage_ = new TStudyPage;
+    practicePage_ = new TPracticePage;
+    testPage_ = new TTestPage;
+    aboutPage_ = new TAboutPage;
+    pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
+    pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
+    pageControl1_->addTab(testPage_, QStringLiteral("Test Yourself"));
+    pageControl1_->addTab(aboutPage_, QStringLiteral("About"));
+    pageControl1_->setCurrentWidget(studyPage_);
+
+    // Created: the practice page shows its first question before anyone opens it.
+    practicePage_->ListBox1Click();
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Only the very first activation loads the guide; coming back from another program,
+    // from a minimised window or from an error box keeps the page as the user left it.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        studyPage_->ComboBox1Change();
+    }
+    return QWidget::event(event);
+}
+
+} // namespace oathmark::ui

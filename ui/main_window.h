@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace oathmark::ui {
+
+class TAboutPage;
+class TPracticePage;
+class TStudyPage;
+class TTestPage;
+
+// The one window: four pages on a tab control. It composes the pages and wires the events
+// that cross them: creation prepares the practice page, the first activation loads the guide.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    QTabWidget *PageControl() const { return pageControl1_; }
+    TStudyPage *StudyPage() const { return studyPage_; }
+    TPracticePage *PracticePage() const { return practicePage_; }
+    TTestPage *TestPage() const { return testPage_; }
+    TAboutPage *AboutPage() const { return aboutPage_; }
+
+    static constexpr const char *Caption = "Oathmark 1.0 (oct.2002)";
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QTabWidget *pageControl1_;
+    TStudyPage *studyPage_;
+    TPracticePage *practicePage_;
+    TTestPage *testPage_;
+    TAboutPage *aboutPage_;
+    bool activated_ = false;
+};
+
+} // namespace oathmark::ui

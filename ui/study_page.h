@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace oathmark {
+class THtmlView;
+}
+
+namespace oathmark::ui {
+
+// The "Study Guide" page: a chooser of the two guides and the view that shows the chosen one.
+class TStudyPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStudyPage(QWidget *parent = nullptr);
+
+    QComboBox *Chooser() const { return comboBox1_; }
+    THtmlView *View() const { return webBrowser1_; }
+
+public slots:
+    // Shows "study/<chosen item + 1>.html".
+    void ComboBox1Change();
+
+private:
+    QComboBox *comboBox1_;
+    THtmlView *webBrowser1_;
+};
+
+} // namespace oathmark::ui

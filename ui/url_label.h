@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+
+#include <functional>
+
+namespace oathmark::ui {
+
+// A label that opens its target through the desktop when clicked. While the mouse is over
+// it, it shows its hover caption, colour, font, alignment and layout, and restores the
+// previous ones when the mouse leaves.
+class TAsUrlLabel : public QLabel {
+    Q_OBJECT
+public:
+    using Opener = std::function<bool(const QUrl &)>;
+
+    explicit TAsUrlLabel(QWidget *parent = nullptr);
+
+    void SetCaption(const QString &caption);
+    void SetHoverCaption(const QString &caption) { hoverCaption_ = caption; }
+    void SetUrl(const QString &url) { url_ = url; }
+    QString Url() const { return url_; }
+    void SetHoverColor(const QColor &color) { hoverColor_ = color; }
+    void SetHoverFont(const QFont &font) { hoverFont_ = font; }
+    void SetHoverBackground(const QColor &color) { hoverBackground_ = color; }
+    void SetHoverAlignment(Qt::Alignment alignment) { hoverAlignment_ = alignment; }
+
+    // Opens the target; QDesktopServices unless a test puts its own in.
+    void SetOpener(Opener opener) { opener_ = std::move(opener); }
+
+    // The link target with leading and trailing characters of codes 0 to 32 removed.
+    static QString TrimmedTarget(const QString &url);
+
+signals:
+    void clicked();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Activate();
+
+    struct Look {
+        QString caption;
+        QPalette palette;
+        QFont font;
+        Qt::Alignment alignment;
+        bool autoFill = false;
+    };
+
+    QString caption_;
+    QString hoverCaption_;
+    QString url_;
+    QColor hoverColor_;
+    QColor hoverBackground_;
+    QFont hoverFont_;
+    Qt::Alignment hoverAlignment_ = Qt::AlignLeft | Qt::AlignTop;
+    Look saved_;
+    bool hovering_ = false;
+    Opener opener_;
+};
+
+} // namespace oathmark::ui
