@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "built_in_bank.h"
+#include "html_view.h"
+#include "content_path.h"
+#include "main_window.h"
+#include "qtest_oathmark.h"
+#include "question_bank.h"
+#include "test_page.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace oathmark;
+using namespace oathmark::ui;
+
+namespace {
+
+TApplication &App()
+{
+    return *static_cast<TApplication *>(QCoreApplication::instance());
+}
+
+} // namespace
+
+// Drives the "Test Yourself" page of a real window, as a user would, in a scratch working
+// folder (the report is written there) that links to the program's content.
+class TestPageTest : public QObject {
+    Q_OBJECT
+
+    QString previousFolder_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<TForm1> form_;
+    TTestPage *page_ = nullptr;
+    QStringList errors_;
+
+    template <typename T> T *Find(const char *name) const
+    {
+        T *child = page_->findChild<T *>(QLatin1String(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QPushButton *Start() const { return Find<QPushButton>("Button1"); }
+    QPushButton *Submit() const { return Find<QPushButton>("Button2"); }
+    QPushButton *End() const { return Find<QPushButton>("Button3"); }
+    QComboBox *Length() const { return Find<QComboBox>("ComboBox2"); }
+    QFrame *Panel() const { return Find<QFrame>("Panel1"); }
+    QString Text(const char *label) const { return Find<QLabel>(label)->text(); }
+    QRadioButton *Option(int k) const
+    {
+        return page_->findChild<QRadioButton *>(QStringLiteral("RadioButton%1").arg(k));
+    }
+    // The option the question on display counts as right, and one that is wrong.
+    int Right() const { return page_->Run().CorrectOption()[page_->Run().AskedCount()]; }
+    int Wrong() const { return Right() % 4 + 1; }
+
+    void Choose(int option) { QTest::mouseClick(Option(option), Qt::LeftButton, {}, QPoint(30, 8)); }
+    // Pastes over the whole length text: one change, as typing over a selection makes.
+    void TypeLength(const QString &text)
+    {
+        Length()->lineEdit()->selectAll();
+        Length()->lineEdit()->insert(text);
+    }
+    QByteArray Report() const
+    {
+        QFile file(QStringLiteral("result.html"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void ExpectIdle() const
+    {
+        QVERIFY(Find<QLabel>("Label18")->isVisible());
+        QVERIFY(Length()->isEnabled());
+        QVERIFY(Start()->isVisible());
+        QVERIFY(!End()->isVisible());
+        QCOMPARE(Panel()->width(), 726);
+        QVERIFY(!Find<QLabel>("Label28")->isVisible());
+        QCOMPARE(Find<THtmlView>("WebBrowser3")->width(), 0);
+        QVERIFY(Find<QPlainTextEdit>("Memo2")->isVisible());
+    }
+
+private slots:
+    void init()
+    {
+        previousFolder_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder_->path());
+        errors_.clear();
+        App().SetErrorPresenter([this](const QString &, const QString &message) { errors_ << message; });
+        form_ = std::make_unique<TForm1>();
+        page_ = form_->TestPage();
+        form_->PageControl()->setCurrentWidget(page_);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        App().SetErrorPresenter(&TApplication::ShowErrorBox);
+        QDir::setCurrent(previousFolder_);
+        folder_.reset();
+    }
+
+    void startsIdleWithTheNote()
+    {
+        ExpectIdle();
+        QCOMPARE(Length()->currentText(), QStringLiteral("5"));
+        QCOMPARE(Length()->count(), 19);
+        QCOMPARE(Length()->itemText(18), QStringLiteral("95"));
+        QCOMPARE(Length()->maxVisibleItems(), 8);
+        QVERIFY(Submit()->isEnabled()); // covered, but enabled until the first Start
+        QCOMPARE(Find<QPlainTextEdit>("Memo2")->toPlainText(),
+                 QStringLiteral("            \n \n            5 questions were exluded from multiple choice test, \n"
+                                "                                 because of their nature."));
+        QCOMPARE(Find<QLabel>("Label18")->text(),
+                 QStringLiteral("Choose the number of questions you'd like to be asked and then click the \"Start "
+                                "the test!\" button."));
+    }
+
+    void wholeRunOfThreeByMouse()
+    {
+        TypeLength(QStringLiteral("3"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        QVERIFY(!Find<QLabel>("Label18")->isVisible());
+        QVERIFY(!Length()->isEnabled());
+        QVERIFY(End()->isVisible() && !Start()->isVisible());
+        QCOMPARE(Panel()->width(), 0);
+
+        const TQuestionBank &bank = BuiltInQuestionBank();
+        std::vector<int> asked, chosen;
+        const bool answers[] = {true, false, true};
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(Text("Label26"), QStringLiteral("%1 of 3").arg(k));
+            QCOMPARE(Text("Label21"), QString::number(k == 1 ? 0 : k == 2 ? 1 : 1));
+            const int q = page_->Run().DrawnQuestion()[k];
+            asked.push_back(q);
+            QCOMPARE(Text("Label20"), QString::fromStdString(bank.Question(q)));
+            QCOMPARE(Option(2)->text(), QString::fromStdString(bank.Option(q, 2)));
+            QVERIFY(!Option(1)->isChecked() && !Option(2)->isChecked() && !Option(3)->isChecked() && !Option(4)->isChecked());
+            chosen.push_back(answers[k - 1] ? Right() : Wrong());
+            Choose(chosen.back());
+            QCOMPARE(page_->SelectedOption(), chosen.back());
+            QTest::mouseClick(Submit(), Qt::LeftButton);
+        }
+
+        QVERIFY(Start()->isVisible() && !End()->isVisible());
+        QVERIFY(!Submit()->isEnabled());
+        QCOMPARE(Panel()->width(), 726);
+        QVERIFY(Find<QLabel>("Label28")->isVisible());
+        QVERIFY(!Find<QPlainTextEdit>("Memo2")->isVisible());
+        QVERIFY(!Find<QLabel>("Label18")->isVisible());
+        QCOMPARE(Text("Label33"), QStringLiteral("3"));
+        QCOMPARE(Text("Label29"), QStringLiteral("2"));
+        QCOMPARE(Text("Label37"), QStringLiteral("1"));
+        QCOMPARE(Text("Label25"), QStringLiteral("66.6666666666667 %"));
+        QVERIFY(errors_.isEmpty());
+
+        const QByteArray report = Report();
+        QVERIFY(report.startsWith("<font color=\"#FFFFFF\" size=\"5\">"));
+        QVERIFY(report.contains(QByteArray::fromStdString(bank.Question(asked[1]) + "<br>\r\n")));
+        QVERIFY(!report.contains(QByteArray::fromStdString(bank.Question(asked[0]))));
+        QVERIFY(!report.contains(QByteArray::fromStdString(bank.Question(asked[2]))));
+        QCOMPARE(report.count("\r\n"), 11);
+        QVERIFY(report.endsWith("<br><hr><br>\r\n"));
+
+        auto *view = Find<THtmlView>("WebBrowser3");
+        QCOMPARE(view->width(), 710);
+        QCOMPARE(view->CurrentPath(), ResolveContentPath(QStringLiteral("result.html")));
+        QVERIFY(view->toPlainText().contains(QString::fromStdString(bank.Question(asked[1]))));
+
+        // A second run from the finished state goes straight to running, and its report replaces the first.
+        TypeLength(QStringLiteral("1"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        QCOMPARE(Panel()->width(), 0);
+        QCOMPARE(Text("Label26"), QStringLiteral("1 of 1"));
+        Choose(Right());
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+        QCOMPARE(Text("Label25"), QStringLiteral("100 %"));
+        QVERIFY(view->toPlainText().startsWith(QStringLiteral("Congratulation")));
+        QVERIFY(!Find<QPlainTextEdit>("Memo2")->isVisible());
+    }
+
+    void submitWithoutAnOptionAsksForOne()
+    {
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        const QString question = Text("Label20");
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+        QCOMPARE(Submit()->text(), QStringLiteral("Select one of the options. Then press this button"));
+        QCOMPARE(Text("Label26"), QStringLiteral("1 of 5"));
+        QCOMPARE(Text("Label20"), question);
+        Choose(Right());
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+        QCOMPARE(Submit()->text(), QStringLiteral("Submit"));
+        QCOMPARE(Text("Label26"), QStringLiteral("2 of 5"));
+        QCOMPARE(Text("Label21"), QStringLiteral("1"));
+    }
+
+    void endMidRunThenANewRunStartsAtZero()
+    {
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        Choose(Right());
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+        QTest::mouseClick(Submit(), Qt::LeftButton); // no option: the caption asks for one
+        QTest::mouseClick(End(), Qt::LeftButton);
+        ExpectIdle();
+        QVERIFY(!Submit()->isEnabled());
+        QCOMPARE(page_->Run().AskedCount(), 0);
+
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        QCOMPARE(Text("Label26"), QStringLiteral("1 of 5"));
+        QCOMPARE(Text("Label21"), QStringLiteral("0"));
+        QCOMPARE(Submit()->text(), QStringLiteral("Select one of the options. Then press this button"));
+        QCOMPARE(page_->Run().AskedCount(), 1);
+    }
+
+    void lengthBoxReplacesOutOfRangeTexts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("zero") << "0" << "5";
+        QTest::newRow("negative") << "-3" << "5";
+        QTest::newRow("too many") << "97" << "5";
+        QTest::newRow("all") << "96" << "96";
+        QTest::newRow("one") << "1" << "1";
+        QTest::newRow("hexadecimal") << "$10" << "$10";
+    }
+    void lengthBoxReplacesOutOfRangeTexts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TypeLength(typed);
+        QCOMPARE(Length()->currentText(), kept);
+        QVERIFY(errors_.isEmpty());
+    }
+
+    void emptiedLengthBecomesFive()
+    {
+        Length()->lineEdit()->selectAll();
+        QTest::keyClick(Length()->lineEdit(), Qt::Key_Backspace);
+        QCOMPARE(Length()->currentText(), QStringLiteral("5"));
+    }
+
+    void nonIntegerLengthShowsTheErrorAndKeepsTheText()
+    {
+        Length()->lineEdit()->selectAll();
+        QTest::keyClicks(Length()->lineEdit(), QStringLiteral("abc"));
+        QCOMPARE(Length()->currentText(), QStringLiteral("abc"));
+        QCOMPARE(errors_, (QStringList{"'a' is not a valid integer value.", "'ab' is not a valid integer value.",
+                                       "'abc' is not a valid integer value."}));
+        errors_.clear();
+        QTest::mouseClick(Start(), Qt::LeftButton); // the focus event's Submit fails, Start still runs
+        QCOMPARE(errors_, QStringList{"'abc' is not a valid integer value."});
+        QCOMPARE(page_->Run().AskedCount(), 0);
+        QCOMPARE(Panel()->width(), 0);
+        QTest::mouseClick(End(), Qt::LeftButton);
+        TypeLength(QStringLiteral("2"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        QCOMPARE(Text("Label26"), QStringLiteral("1 of 2"));
+    }
+
+    void tabOntoStartDrawsTheFirstQuestion()
+    {
+        Length()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Start());
+        QCOMPARE(page_->Run().AskedCount(), 1);
+        QCOMPARE(Panel()->width(), 726); // still covered
+        QTest::keyClick(Start(), Qt::Key_Space);
+        QCOMPARE(Panel()->width(), 0);
+        QCOMPARE(Text("Label26"), QStringLiteral("1 of 5"));
+        QVERIFY(!Text("Label20").isEmpty());
+    }
+
+    void failedReportIsShownAndTheNextStartBeginsAfresh()
+    {
+        QDir().mkdir(QStringLiteral("result.html"));
+        TypeLength(QStringLiteral("1"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        Choose(Right());
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY(errors_[0].startsWith(QStringLiteral("Cannot create file \"")));
+        QVERIFY(errors_[0].endsWith(QStringLiteral("result.html\". Is a directory.")));
+        QCOMPARE(page_->Run().AskedCount(), 0);
+        QCOMPARE(Find<THtmlView>("WebBrowser3")->CurrentPath(), QString());
+
+        QDir().rmdir(QStringLiteral("result.html"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        QCOMPARE(Text("Label26"), QStringLiteral("1 of 1"));
+        Choose(Wrong());
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+        QCOMPARE(Text("Label25"), QStringLiteral("0 %"));
+        QVERIFY(Report().contains("List of All Incorrect Answers"));
+    }
+
+    void rateUsesTheSystemDecimalSeparator()
+    {
+        TypeLength(QStringLiteral("3"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+        for (int k = 0; k < 3; ++k) {
+            Choose(k == 0 ? Wrong() : Right());
+            QTest::mouseClick(Submit(), Qt::LeftButton);
+        }
+        const QString separator = QLocale::system().decimalPoint();
+        if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("de_DE")))
+            QCOMPARE(separator, QStringLiteral(","));
+        QCOMPARE(Text("Label25"), QStringLiteral("66") + separator + QStringLiteral("6666666666667 %"));
+    }
+};
+
+OATHMARK_QTEST_MAIN(TestPageTest)
+#include "test_page_test.moc"

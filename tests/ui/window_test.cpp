@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "about_page.h"
+#include "app_title.h"
+#include "content_path.h"
+#include "html_view.h"
+#include "main_window.h"
+#include "qtest_oathmark.h"
+#include "study_page.h"
+#include "url_label.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace oathmark;
+using namespace oathmark::ui;
+
+namespace {
+
+// Throws from inside an event handler, as a failing operation does.
+class TThrowingWidget : public QWidget {
+protected:
+    void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("Stream write error"); }
+};
+
+TApplication &App()
+{
+    return *static_cast<TApplication *>(QCoreApplication::instance());
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->close();
+        App().SetErrorPresenter(&TApplication::ShowErrorBox);
+    }
+
+    void windowIsFixedWithItsCaptionAndPages()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Oathmark 1.0 (oct.2002)"));
+        QCOMPARE(form.minimumSize(), QSize(756, 428));
+        QCOMPARE(form.maximumSize(), QSize(756, 428));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(form.PageControl()->geometry(), QRect(4, 3, 748, 422));
+
+        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "About"};
+        QCOMPARE(form.PageControl()->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(form.PageControl()->tabText(i), captions[i]);
+        QCOMPARE(form.PageControl()->currentIndex(), 0);
+
+        const QStringList titles = {"Oathmark - Study Guide", "Oathmark: Practice Section", "Oathmark: Test Yourself",
+                                    "Oathmark 1.0 (oct.2002)"};
+        const char *titleNames[] = {"Label6", "Label2", "Label17", "Label16"};
+        for (int i = 0; i < 4; ++i) {
+            auto *title = form.PageControl()->widget(i)->findChild<QLabel *>(QLatin1String(titleNames[i]));
+            QVERIFY(title);
+            QCOMPARE(title->text(), titles[i]);
+            QCOMPARE(title->size(), QSize(727, 17));
+        }
+    }
+
+    void firstActivationLoadsTheGuideOnceAndPicksLoadTheOther()
+    {
+        TForm1 form;
+        THtmlView *view = form.StudyPage()->View();
+        QVERIFY(view->CurrentPath().isEmpty()); // nothing before the window is active
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(view->CurrentPath(), ResolveContentPath(QStringLiteral("study/1.html")));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("History")));
+
+        // Scrolled, then away to another window and back: the guide stays where it was.
+        view->verticalScrollBar()->setValue(200);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(view->verticalScrollBar()->value(), 200);
+
+        QComboBox *chooser = form.StudyPage()->Chooser();
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_Down); // arrow key on the closed list
+        QCOMPARE(view->CurrentPath(), ResolveContentPath(QStringLiteral("study/2.html")));
+        QVERIFY(view->toPlainText().contains(QStringLiteral("Government")));
+    }
+
+    void studyPageKeyboardOrder()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // Tab walks the guide's links first, as in a browser, then leaves for the chooser.
+        THtmlView *view = form.StudyPage()->View();
+        view->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 200 && QApplication::focusWidget() == view; ++i)
+            QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.StudyPage()->Chooser());
+        QTest::keyClick(form.StudyPage()->Chooser(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), view);
+    }
+
+    void errorBoxShowsTheMessageAndTheProgramCarriesOn()
+    {
+        QStringList shown;
+        App().SetErrorPresenter([&](const QString &title, const QString &message) { shown << title << message; });
+        TThrowingWidget widget;
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(shown, (QStringList{App().Title(), QStringLiteral("Stream write error.")}));
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(shown.size(), 4);
+    }
+
+    void errorBoxIsAModalBoxWithErrorIconAndOk()
+    {
+        TThrowingWidget widget;
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QString seenTitle, seenText;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            seenIcon = box->icon();
+            QCOMPARE(box->buttons().size(), 1);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(&widget, Qt::LeftButton);
+        QCOMPARE(seenTitle, App().Title());
+        QCOMPARE(seenText, QStringLiteral("Stream write error."));
+        QCOMPARE(seenIcon, QMessageBox::Critical);
+    }
+
+    void titleAndFullStopRules_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "oathmark" << "oathmark";
+        QTest::newRow("folder and extension") << "/opt/x/OathMark.Bin" << "Oathmark";
+        QTest::newRow("first dot ends it") << "./build/OATH.MARK.exe" << "Oath";
+        QTest::newRow("relative") << "bin/Quiz" << "Quiz";
+        QTest::newRow("single letter") << "Q" << "Q";
+    }
+    void titleAndFullStopRules()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(input), title);
+    }
+
+    void fullStopRule_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Stream write error" << "Stream write error.";
+        QTest::newRow("quote") << "'abc' is not a valid integer value" << "'abc' is not a valid integer value.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("closing quote sorts before") << "file \"x\"" << "file \"x\"";
+        QTest::newRow("digit") << "Error 5" << "Error 5.";
+        QTest::newRow("bracket") << "(5)" << "(5)";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fullStopRule()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorBoxMessage(message), shown);
+    }
+
+    void contentPathsAreAbsoluteAgainstTheWorkingFolder_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("guide") << "study/1.html" << "study/1.html";
+        QTest::newRow("report") << "result.html" << "result.html";
+        QTest::newRow("dot parts") << "./answers/../answers/./42.html" << "answers/42.html";
+        QTest::newRow("double slash") << "answers//7.html" << "answers/7.html";
+    }
+    void contentPathsAreAbsoluteAgainstTheWorkingFolder()
+    {
+        QFETCH(QString, relative);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const QString resolved = ResolveContentPath(relative);
+        QDir::setCurrent(previous);
+        QCOMPARE(resolved, QDir(folder.path()).absolutePath() + QLatin1Char('/') + expected);
+    }
+
+    void urlLabelOpensTheTrimmedTarget()
+    {
+        TAsUrlLabel label;
+        label.resize(120, 13);
+        QList<QUrl> opened;
+        label.SetOpener([&](const QUrl &url) {
+            opened << url;
+            return false; // a failure is silent
+        });
+        int clicks = 0;
+        connect(&label, &TAsUrlLabel::clicked, [&] { QCOMPARE(opened.size(), clicks++); });
+        label.SetCaption(QStringLiteral("mail us"));
+        label.SetUrl(QStringLiteral(" \t\nmailto:someone@example.org \r\x01"));
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("mailto:someone@example.org"))});
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&label, &leave);
+        QCOMPARE(label.text(), QStringLiteral("mail us"));
+        QCOMPARE(TAsUrlLabel::TrimmedTarget(QStringLiteral("\x20\x1f https://x.example/ \x7f")),
+                 QStringLiteral("https://x.example/ \x7f"));
+    }
+
+    void urlLabelHoverLookComesBackOnLeave()
+    {
+        TAsUrlLabel label;
+        label.resize(120, 13);
+        label.SetCaption(QStringLiteral("caption"));
+        label.SetHoverCaption(QStringLiteral("hover"));
+        label.SetHoverColor(Qt::blue);
+        label.setAlignment(Qt::AlignRight);
+        const QColor normal = label.palette().color(QPalette::WindowText);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&label, &enter);
+        QCOMPARE(label.text(), QStringLiteral("hover"));
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&label, &leave);
+        QCOMPARE(label.text(), QStringLiteral("caption"));
+        QCOMPARE(label.palette().color(QPalette::WindowText), normal);
+        QCOMPARE(label.alignment(), Qt::AlignRight);
+        QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void aboutPageLinksUseTheBuildSettings()
+    {
+        TAboutPage page;
+        QVERIFY(page.EmailLink()->Url().startsWith(QStringLiteral("mailto:")));
+        QCOMPARE(page.EmailLink()->Url().mid(7), page.EmailLink()->text());
+        QCOMPARE(page.SiteLink()->Url(), page.SiteLink()->text());
+        QCOMPARE(page.UpgradesLink()->Url(), page.SiteLink()->Url());
+        QCOMPARE(page.EmailLink()->geometry(), QRect(283, 124, 121, 13));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("Label11"))->text(), QStringLiteral("Developed by: Quillon"));
+    }
+
+    void missingOrUnreadableContentShowsAPageNamingIt()
+    {
+        QTemporaryDir folder;
+        QDir(folder.path()).mkdir(QStringLiteral("study"));
+        const QString missing = folder.filePath(QStringLiteral("study/9.html"));
+        THtmlView view;
+        view.Navigate(missing);
+        QVERIFY(view.toPlainText().contains(QStringLiteral("This page is not available")));
+        QVERIFY(view.toPlainText().contains(missing));
+        view.Navigate(folder.filePath(QStringLiteral("study")));
+        QVERIFY(view.toPlainText().contains(QStringLiteral("folder")));
+    }
+
+    void navigatingToTheSamePathRereadsTheFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("result.html"));
+        const auto write = [&](const char *text) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(text);
+        };
+        write("<b>first</b>");
+        THtmlView view;
+        view.resize(0, 100); // hidden views load too
+        view.Navigate(path);
+        QCOMPARE(view.toPlainText(), QStringLiteral("first"));
+        write("<b>second</b>");
+        view.Navigate(path);
+        QCOMPARE(view.toPlainText(), QStringLiteral("second"));
+    }
+};
+
+OATHMARK_QTEST_MAIN(WindowTest)
+#include "window_test.moc"
