@@ -5,6 +5,9 @@ set -euo pipefail
 
 OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgtest-dev
   libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+# What the tests need on top: the menu-entry validator, and clang with its sanitizer and
+# fuzzer runtimes.
+OATHMARK_TEST_PACKAGES=(desktop-file-utils clang libclang-rt-14-dev)
 
 oathmark_install_packages() {
   local missing=()
