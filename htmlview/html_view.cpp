@@ -11,6 +11,7 @@ THtmlView::THtmlView(QWidget *parent)
     : QTextBrowser(parent)
 {
     setMinimumSize(0, 0);
+    setTabChangesFocus(true);
     // Web and mail links go to the user's browser or mail program; file links and
     // in-page anchors stay in the view.
     setOpenLinks(false);
