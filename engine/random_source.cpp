@@ -2,16 +2,21 @@
 #include "random_source.h"
 
 #include <chrono>
+#include <random>
 
 namespace oathmark {
 
+TSplitMix64::result_type TSplitMix64::operator()()
+{
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 void TClockRandomSource::Reseed()
 {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    // Fold the high bits in, so two reseeds a few nanoseconds apart still differ.
-    const auto folded = static_cast<std::uint64_t>(ticks);
-    std::seed_seq seed{static_cast<std::uint32_t>(folded), static_cast<std::uint32_t>(folded >> 32)};
-    generator_.seed(seed);
+    generator_.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
 std::int32_t TClockRandomSource::Below(std::int32_t count)

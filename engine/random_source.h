@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <limits>
 
 namespace oathmark {
 
@@ -16,6 +16,20 @@ public:
     virtual std::int32_t Below(std::int32_t count) = 0;
 };
 
+// SplitMix64: a small generator whose whole state is its seed, so reseeding costs nothing.
+class TSplitMix64 {
+public:
+    using result_type = std::uint64_t;
+    explicit TSplitMix64(std::uint64_t seed = 0) : state_(seed) {}
+    void seed(std::uint64_t seed) { state_ = seed; }
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+    result_type operator()();
+
+private:
+    std::uint64_t state_;
+};
+
 // Reseeds from the steady clock's nanosecond count before every draw.
 class TClockRandomSource final : public TRandomSource {
 public:
@@ -23,7 +37,7 @@ public:
     std::int32_t Below(std::int32_t count) override;
 
 private:
-    std::mt19937 generator_;
+    TSplitMix64 generator_;
 };
 
 } // namespace oathmark

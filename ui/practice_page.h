@@ -1,19 +1,96 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
+#include <QListWidget>
+#include <QString>
 #include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+class QKeyEvent;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace oathmark {
+class THtmlView;
+}
 
 namespace oathmark::ui {
 
-// The "Practice Section" page (being built).
+// The question list. Characters typed less than kSearchInterval ms apart form a search text;
+// the first item that begins with it, ignoring case, becomes the only selected item and the
+// focus item. A search text that matches nothing changes nothing; Backspace shortens the text,
+// and an empty text makes item 0 the focus item. Qt's own keyboard search is switched off.
+class TQuestionList : public QListWidget {
+    Q_OBJECT
+public:
+    // Milliseconds from any fixed point, never going back.
+    using Clock = std::function<qint64()>;
+    static constexpr qint64 kSearchInterval = 500;
+
+    explicit TQuestionList(QWidget *parent = nullptr);
+
+    void SetClock(Clock clock);
+    QString SearchText() const { return search_; }
+
+    void keyboardSearch(const QString &) override {}
+
+signals:
+    // The search moved the focus item (and for a match the selection); sent once per key.
+    void Searched();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void Search();
+
+    Clock clock_;
+    QString search_;
+    std::optional<qint64> lastKey_;
+};
+
+// The "Practice Section" page: the 100 questions, the chosen one, a box for one's own answer
+// and the correct answer, loaded hidden and shown on request.
 class TPracticePage : public QWidget {
     Q_OBJECT
 public:
     explicit TPracticePage(QWidget *parent = nullptr);
+    // The same page with another picture; bytes that do not decode leave the frame empty.
+    explicit TPracticePage(std::span<const std::uint8_t> picture, QWidget *parent = nullptr);
+
+    TQuestionList *QuestionList() const { return listBox1_; }
+    QPlainTextEdit *AnswerBox() const { return memo1_; }
+    QLabel *QuestionText() const { return label3_; }
+    THtmlView *AnswerView() const { return webBrowser2_; }
+    // The decoded picture (108 x 72, RGB32); null when it could not be decoded.
+    const QImage &Picture() const { return picture_; }
+    // Why the picture is missing; empty when it was decoded.
+    QString PictureError() const { return pictureError_; }
 
 public slots:
+    // Question chosen: shows the focus item's question and loads its answer, hidden.
     void ListBox1Click();
+    // Reveal: shows the loaded answer.
     void BitBtn1Click();
+
+private:
+    void LoadPicture(std::span<const std::uint8_t> bytes);
+
+    QLabel *label4_;
+    QLabel *image1_;
+    TQuestionList *listBox1_;
+    QPlainTextEdit *memo1_;
+    QLabel *label3_;
+    THtmlView *webBrowser2_;
+    QPushButton *bitBtn1_;
+    QImage picture_;
+    QString pictureError_;
 };
 
 } // namespace oathmark::ui

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 namespace oathmark::ui {
 
 class TApplication;
+class TForm1;
 
 // Everything the program sets up on the application before its window is created:
 // font substitutes, the default font and the program's icon.
 void PrepareApplication(TApplication &application);
+
+// Start-up as the program does it: prepare, create the window, show it, run until it closes.
+// shown, if given, runs right after the window is shown (the start-up benchmark uses it).
+int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &shown = {});
 
 } // namespace oathmark::ui

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Timings of the engine alone and of the window's operations (offscreen).
+#include "application.h"
+#include "built_in_bank.h"
+#include "html_view.h"
+#include "main_window.h"
+#include "practice_page.h"
+#include "question_bank.h"
+#include "random_source.h"
+#include "result_report.h"
+#include "startup.h"
+#include "study_page.h"
+#include "test_page.h"
+#include "test_run.h"
+#include "test_view.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace oathmark;
+using namespace oathmark::ui;
+
+namespace {
+
+class TNullView final : public ITestView {
+public:
+    void SetSubmitCaption(const std::string &) override {}
+    void SetPosition(const std::string &) override {}
+    void ShowQuestion(const std::string &, const std::string &, const std::string &, const std::string &,
+                      const std::string &) override {}
+    void SetCorrectSoFar(const std::string &) override {}
+    void ClearChoice() override {}
+    void ShowRunning() override {}
+    void ShowIdle() override {}
+    void ShowFinished() override {}
+    void SetSummary(std::int32_t, std::int32_t, std::int32_t, const std::string &) override {}
+    void ShowReport(const std::string &) override {}
+    void HideNote() override {}
+    void SetLengthText(const std::string &) override {}
+};
+
+// The engine run never reaches Save here: the report is built, and Save is measured apart.
+class TBuildOnlyRun {
+public:
+    void RunAll(std::int32_t length)
+    {
+        run_.Submit("96", 0);
+        run_.Start();
+        for (std::int32_t k = 1; k <= length; ++k) {
+            const std::int32_t q = run_.DrawnQuestion()[run_.AskedCount()];
+            if (k < length) {
+                run_.Submit("96", (k % 3 == 0) ? 1 : bank_.CorrectOption(q));
+            } else {
+                // Build the report from the complete record, as the finishing Submit does.
+                TTestRun::Positions chosen = run_.ChosenOption();
+                chosen[static_cast<std::size_t>(k)] = 1;
+                report_.Build(TRunRecord{length, run_.CorrectCount(), run_.DrawnQuestion(), run_.CorrectOption(), chosen},
+                              bank_);
+                run_.EndTest();
+            }
+        }
+    }
+    const TResultReport &Report() const { return report_; }
+
+private:
+    const TQuestionBank &bank_ = BuiltInQuestionBank();
+    TNullView view_;
+    TClockRandomSource random_;
+    TTestRun run_{bank_, view_, random_};
+    TResultReport report_;
+};
+
+void EngineWholeRun(benchmark::State &state)
+{
+    TBuildOnlyRun run;
+    for (auto _ : state) {
+        run.RunAll(96);
+        benchmark::DoNotOptimize(run.Report().Lines().size());
+    }
+}
+BENCHMARK(EngineWholeRun)->Unit(benchmark::kMicrosecond);
+
+void ReportSave(benchmark::State &state)
+{
+    TBuildOnlyRun run;
+    run.RunAll(96);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(run.Report().Save());
+}
+BENCHMARK(ReportSave)->Unit(benchmark::kMicrosecond);
+
+// One window for all window benchmarks, as a user has it.
+TForm1 &Window()
+{
+    static TForm1 *form = [] {
+        auto *window = new TForm1;
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }();
+    return *form;
+}
+
+template <typename T> T *Child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QLatin1String(name));
+}
+
+void WindowSubmitNextQuestion(benchmark::State &state)
+{
+    TTestPage *page = Window().TestPage();
+    Window().PageControl()->setCurrentWidget(page);
+    Child<QComboBox>(page, "ComboBox2")->setEditText(QStringLiteral("96"));
+    auto *option = Child<QRadioButton>(page, "RadioButton1");
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (page->Run().AskedCount() == 0 || page->Run().AskedCount() >= 95) {
+            page->Button3Click();
+            page->Button2Click(); // the Start button's focus event
+            page->Button1Click();
+        }
+        option->setChecked(true);
+        state.ResumeTiming();
+        page->Button2Click();
+        QApplication::processEvents();
+    }
+    page->Button3Click();
+}
+BENCHMARK(WindowSubmitNextQuestion)->Unit(benchmark::kMicrosecond);
+
+void WindowFinishingSubmit(benchmark::State &state)
+{
+    TTestPage *page = Window().TestPage();
+    Window().PageControl()->setCurrentWidget(page);
+    Child<QComboBox>(page, "ComboBox2")->setEditText(QStringLiteral("5"));
+    auto *option = Child<QRadioButton>(page, "RadioButton2");
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->Button2Click();
+        page->Button1Click();
+        for (int k = 1; k < 5; ++k) {
+            option->setChecked(true);
+            page->Button2Click();
+        }
+        option->setChecked(true);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        page->Button2Click(); // results, report written and shown
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(WindowFinishingSubmit)->Unit(benchmark::kMicrosecond);
+
+void WindowQuestionChosen(benchmark::State &state)
+{
+    TPracticePage *page = Window().PracticePage();
+    Window().PageControl()->setCurrentWidget(page);
+    auto *list = page->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    int row = 0;
+    for (auto _ : state) {
+        list->setCurrentRow(row = (row + 37) % 100); // runs Question chosen: answer loaded
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(WindowQuestionChosen)->Unit(benchmark::kMicrosecond);
+
+void WindowReveal(benchmark::State &state)
+{
+    TPracticePage *page = Window().PracticePage();
+    Window().PageControl()->setCurrentWidget(page);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->ListBox1Click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        page->BitBtn1Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(WindowReveal)->Unit(benchmark::kMicrosecond);
+
+void WindowGuideChosen(benchmark::State &state)
+{
+    TStudyPage *page = Window().StudyPage();
+    Window().PageControl()->setCurrentWidget(page);
+    int guide = 0;
+    for (auto _ : state) {
+        page->Chooser()->setCurrentIndex(guide = 1 - guide);
+        page->ComboBox1Change();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(WindowGuideChosen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    PrepareApplication(application);
+    // The report is written to the working folder: keep it out of the content folder.
+    const QString content = QDir::currentPath();
+    QTemporaryDir scratch;
+    for (const char *folder : {"study", "answers"})
+        QFile::link(QDir(content).filePath(QLatin1String(folder)), QDir(scratch.path()).filePath(QLatin1String(folder)));
+    QDir::setCurrent(scratch.path());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
