@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "app_icon.h"
 #include "application.h"
 #include "main_window.h"
 #include "styles.h"
 
-#include <QIcon>
 
 namespace oathmark::ui {
 
@@ -14,10 +14,7 @@ void PrepareApplication(TApplication &application)
     InstallFontSubstitutes();
     application.setFont(DefaultFont());
 
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/oathmark-%1.png").arg(size), QSize(size, size));
-    application.setWindowIcon(icon);
+    application.setWindowIcon(ApplicationIcon());
 }
 
 } // namespace oathmark::ui

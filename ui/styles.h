@@ -41,14 +41,8 @@ void FitWidth(QLabel *label, bool keepCentre = false);
 // Sets a widget's text colour (and background when valid) through its palette.
 void SetColors(QWidget *widget, const QColor &text, const QColor &background = QColor());
 
-} // namespace oathmark::ui
-
-namespace oathmark::ui {
 // Sets a question label's text; its height grows with the wrapped lines (never below its own).
 void SetWrappedText(QLabel *label, const QString &text);
-} // namespace oathmark::ui
-
-namespace oathmark::ui {
 // Sets a value label's text; like the layout's self-sizing labels it widens to fit the text.
 void SetValueText(QLabel *label, const QString &text);
 } // namespace oathmark::ui
