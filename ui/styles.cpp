@@ -3,16 +3,54 @@
 
 #include <QLabel>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QEvent>
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 namespace oathmark::ui {
 
+namespace {
+
+// The families the layout names, each with installed faces of close widths, best first.
+struct TFontChoice {
+    const char *family;
+    std::array<const char *, 2> installed;
+};
+constexpr std::array<TFontChoice, 3> kFontChoices = {{
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
+    {"Trebuchet MS", {"Liberation Sans", "DejaVu Sans"}},
+}};
+
+// The face a layout family is drawn with; asking the font database for the installed face
+// straight away spares it a search for a family that is not there.
+QString DrawnFamily(const QString &family)
+{
+    static const std::map<QString, QString> resolved = [] {
+        std::map<QString, QString> faces;
+        for (const TFontChoice &choice : kFontChoices) {
+            for (const char *face : choice.installed) {
+                if (QFontDatabase::hasFamily(QLatin1String(face))) {
+                    faces[QLatin1String(choice.family)] = QLatin1String(face);
+                    break;
+                }
+            }
+        }
+        return faces;
+    }();
+    const auto found = resolved.find(family);
+    return found != resolved.end() ? found->second : family;
+}
+
+} // namespace
+
 QFont PixelFont(const QString &family, int pixelHeight, bool bold)
 {
-    QFont font(family);
+    QFont font(DrawnFamily(family));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
@@ -25,11 +63,13 @@ QFont DefaultFont()
 
 void InstallFontSubstitutes()
 {
-    // The layout was drawn with the Windows fonts; these installed faces have close widths,
-    // so the texts fit their labels as drawn.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Trebuchet MS"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // For the pages, which name the families in their markup.
+    for (const TFontChoice &choice : kFontChoices) {
+        QStringList faces;
+        for (const char *face : choice.installed)
+            faces << QLatin1String(face);
+        QFont::insertSubstitutions(QLatin1String(choice.family), faces);
+    }
 }
 
 void SetColors(QWidget *widget, const QColor &text, const QColor &background)
