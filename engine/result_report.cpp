@@ -63,7 +63,11 @@ void TResultReport::Build(const TRunRecord &run, const TQuestionBank &bank)
         const std::int32_t u = run.chosenOption[at];
         if (u == c)
             continue;
-        const std::int32_t first = TQuestionBank::FirstLine(run.drawnQuestion[at]);
+        // A record from elsewhere than a test run may hold any number: index in 64 bits.
+        const std::int64_t wideFirst = 7 * static_cast<std::int64_t>(run.drawnQuestion[at]) + 1;
+        if (wideFirst < 0 || wideFirst >= bank.Count())
+            throw EListError("List index out of bounds (" + std::to_string(wideFirst) + ")");
+        const auto first = static_cast<std::int32_t>(wideFirst);
         lines_.push_back(bank.Line(first) + kLineBreak);
         for (std::int32_t o = 1; o <= 4; ++o) {
             const std::string &option = bank.Line(first + o);
