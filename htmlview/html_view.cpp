@@ -39,9 +39,23 @@ QString THtmlView::CurrentPath() const
 
 QVariant THtmlView::loadResource(int type, const QUrl &name)
 {
+    if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+        // A page that is far too large, or not text at all, would stall the window or fill it
+        // with noise; it is named in a short page instead.
+        const QFileInfo file(name.toLocalFile());
+        if (file.isFile() && file.size() > kLargestPage)
+            return UnusablePageHtml(file.filePath(), QStringLiteral("It is too large to show (%1 MB).")
+                                                         .arg(file.size() / (1024 * 1024)));
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (!resource.isValid())
+            return MissingPageHtml(file.filePath());
+        if (resource.userType() == QMetaType::QByteArray && resource.toByteArray().contains('\0'))
+            return UnusablePageHtml(file.filePath(), QStringLiteral("It is not a text page."));
+        return resource;
+    }
     QVariant resource = QTextBrowser::loadResource(type, name);
     if (type == QTextDocument::HtmlResource && !resource.isValid())
-        return MissingPageHtml(name.isLocalFile() ? name.toLocalFile() : name.toString());
+        return MissingPageHtml(name.toString());
     return resource;
 }
 
@@ -51,6 +65,11 @@ QString MissingPageHtml(const QString &path)
     const QString reason = !file.exists()   ? QStringLiteral("The file does not exist.")
                            : file.isDir()   ? QStringLiteral("It is a folder, not a page.")
                                             : QStringLiteral("The file cannot be read.");
+    return UnusablePageHtml(path, reason);
+}
+
+QString UnusablePageHtml(const QString &path, const QString &reason)
+{
     return QStringLiteral("<html><body style=\"font-family: Verdana; font-size: 12px\">"
                           "<p style=\"color: #800000; font-weight: bold\">This page is not available.</p>"
                           "<p>Oathmark could not open <b>%1</b>. %2</p>"

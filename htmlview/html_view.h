@@ -17,11 +17,16 @@ public:
     // The file last navigated to or followed through a link.
     QString CurrentPath() const;
 
+    // Pages larger than this are not shown (ours are a few kilobytes).
+    static constexpr qint64 kLargestPage = 4 * 1024 * 1024;
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
 // The page shown in place of a content file that is missing or unreadable.
 QString MissingPageHtml(const QString &path);
+// The page shown in place of a content file that cannot be shown, with the reason.
+QString UnusablePageHtml(const QString &path, const QString &reason);
 
 } // namespace oathmark

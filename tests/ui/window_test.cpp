@@ -282,6 +282,35 @@ private slots:
         QVERIFY(view.toPlainText().contains(QStringLiteral("folder")));
     }
 
+    void unusableContentIsNamedNotShown_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << qint64(0)
+                                        << "It is not a text page.";
+        QTest::newRow("very large") << QByteArray() << qint64(THtmlView::kLargestPage + 1)
+                                    << "It is too large to show (4 MB).";
+        QTest::newRow("bad UTF-8 still shows") << QByteArray("<p>caf\xE9 ok</p>") << qint64(0) << "caf\uFFFD ok";
+    }
+    void unusableContentIsNamedNotShown()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("page.html"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        if (size > 0)
+            QVERIFY(file.resize(size));
+        file.close();
+        THtmlView view;
+        view.Navigate(path);
+        QVERIFY2(view.toPlainText().contains(shown), qPrintable(view.toPlainText()));
+    }
+
     void navigatingToTheSamePathRereadsTheFile()
     {
         QTemporaryDir folder;
