@@ -187,7 +187,7 @@ TPracticePage::TPracticePage(std::span<const std::uint8_t> picture, QWidget *par
     bitBtn1_ = new QPushButton(QStringLiteral("click here to get the correct answer"), this);
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
     bitBtn1_->setGeometry(241, 365, 285, 21);
-    bitBtn1_->setAutoDefault(false);
+    bitBtn1_->setAutoDefault(true); // Enter presses it, as Space does
     bitBtn1_->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
     QPalette green = bitBtn1_->palette();
     green.setColor(QPalette::ButtonText, kGreen);

@@ -41,7 +41,7 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &text, int 
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, top, width, height);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true); // Enter presses it, as Space does
     return button;
 }
 
@@ -63,6 +63,13 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
+
+// Sets a value label's text and what a screen reader says of it, the field's name first.
+void Announce(QLabel *label, const QString &field, const QString &value)
+{
+    SetValueText(label, value);
+    label->setAccessibleName(field + QStringLiteral(": ") + value);
+}
 
 // Gives target the focus if leaving, about to be hidden or disabled, holds it.
 void MoveFocusOff(QWidget *leaving, QWidget *target)
@@ -95,6 +102,8 @@ TTestPage::TTestPage(QWidget *parent)
     connect(button2_, &QPushButton::clicked, this, &TTestPage::Button2Click);
     connect(button3_, &QPushButton::clicked, this, &TTestPage::Button3Click);
     connect(comboBox2_, &QComboBox::editTextChanged, this, &TTestPage::ComboBox2Change);
+    connect(options_, &QButtonGroup::idToggled, this, &TTestPage::UpdateOptionTabStops);
+    UpdateOptionTabStops();
 }
 
 void TTestPage::BuildControls()
@@ -111,7 +120,7 @@ void TTestPage::BuildControls()
     label18_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     FitWidth(label18_, true);
 
-    Named(FieldLabel(this, QStringLiteral("Number of questions:"), 7, 48, 107, 12), "Label1");
+    QLabel *lengthLabel = Named(FieldLabel(this, QStringLiteral("Number of questions:"), 7, 48, 107, 12), "Label1");
 
     comboBox2_ = new QComboBox(this);
     comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
@@ -125,6 +134,8 @@ void TTestPage::BuildControls()
     comboBox2_->setEditText(QStringLiteral("5"));
     comboBox2_->setAccessibleName(QStringLiteral("Number of questions"));
     comboBox2_->setAccessibleDescription(QStringLiteral("How many questions the test asks, from 1 to 96"));
+    // Screen readers on Linux name an editable box by its label.
+    lengthLabel->setBuddy(comboBox2_);
 
     button1_ = Button(this, "Button1", QStringLiteral("Start the Test!"), 171, 44, 75, 21);
     button3_ = Button(this, "Button3", QStringLiteral("End the Test!"), 251, 44, 75, 21);
@@ -250,7 +261,7 @@ void TTestPage::SetSubmitCaption(const std::string &text)
 
 void TTestPage::SetPosition(const std::string &text)
 {
-    SetValueText(label26_, QString::fromStdString(text));
+    Announce(label26_, QStringLiteral("Question number"), QString::fromStdString(text));
 }
 
 void TTestPage::ShowQuestion(const std::string &question, const std::string &option1, const std::string &option2,
@@ -267,7 +278,7 @@ void TTestPage::ShowQuestion(const std::string &question, const std::string &opt
 
 void TTestPage::SetCorrectSoFar(const std::string &text)
 {
-    SetValueText(label21_, QString::fromStdString(text));
+    Announce(label21_, QStringLiteral("Correct"), QString::fromStdString(text));
 }
 
 void TTestPage::ClearChoice()
@@ -277,6 +288,18 @@ void TTestPage::ClearChoice()
     for (QRadioButton *option : radioButtons_)
         option->setChecked(false);
     options_->setExclusive(true);
+    UpdateOptionTabStops();
+}
+
+void TTestPage::UpdateOptionTabStops()
+{
+    // Only the chosen option is a Tab stop (the arrow keys move among them); while none is
+    // chosen the first one is, so that the keyboard can reach the options at all.
+    const int chosen = SelectedOption();
+    for (std::size_t i = 0; i < radioButtons_.size(); ++i) {
+        const bool stop = chosen == static_cast<int>(i) + 1 || (chosen == 0 && i == 0);
+        radioButtons_[i]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void TTestPage::ShowRunning()
@@ -320,10 +343,10 @@ void TTestPage::ShowIdle()
 
 void TTestPage::SetSummary(std::int32_t asked, std::int32_t correct, std::int32_t incorrect, const std::string &rateText)
 {
-    SetValueText(label33_, QString::number(asked));
-    SetValueText(label29_, QString::number(correct));
-    SetValueText(label37_, QString::number(incorrect));
-    SetValueText(label25_, QString::fromStdString(rateText));
+    Announce(label33_, QStringLiteral("Number of questions"), QString::number(asked));
+    Announce(label29_, QStringLiteral("Correct"), QString::number(correct));
+    Announce(label37_, QStringLiteral("Incorrect"), QString::number(incorrect));
+    Announce(label25_, QStringLiteral("Success Rate"), QString::fromStdString(rateText));
 }
 
 void TTestPage::ShowReport(const std::string &path)

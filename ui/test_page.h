@@ -63,6 +63,7 @@ private:
     void BuildControls();
     void BuildPanel();
     void SetResultsShown(bool shown);
+    void UpdateOptionTabStops();
     void ReadDecimalSeparator();
 
     TClockRandomSource random_;

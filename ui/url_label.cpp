@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 namespace oathmark::ui {
@@ -33,6 +35,19 @@ QString TAsUrlLabel::TrimmedTarget(const QString &url)
     while (last > first && url.at(last - 1).unicode() <= 32)
         --last;
     return url.mid(first, last - first);
+}
+
+void TAsUrlLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Reached with Tab, the link shows where the keyboard is.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect();
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void TAsUrlLabel::enterEvent(QEnterEvent *event)
