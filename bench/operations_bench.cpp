@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -198,6 +200,21 @@ void WindowGuideChosen(benchmark::State &state)
     }
 }
 BENCHMARK(WindowGuideChosen)->Unit(benchmark::kMicrosecond);
+
+// The toolkit's own cost of the same: a bare QTextBrowser switching between the two guides.
+void FloorGuideChosen(benchmark::State &state)
+{
+    QTextBrowser browser;
+    browser.resize(729, 329);
+    browser.show();
+    int guide = 0;
+    for (auto _ : state) {
+        guide = 1 - guide;
+        browser.setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("study/%1.html").arg(guide + 1))));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(FloorGuideChosen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
