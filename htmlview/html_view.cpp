@@ -9,18 +9,22 @@ namespace oathmark {
 
 THtmlView::THtmlView(QWidget *parent)
     : QTextBrowser(parent)
+    , externalOpener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setMinimumSize(0, 0);
     setTabChangesFocus(true);
     // Web and mail links go to the user's browser or mail program; file links and
     // in-page anchors stay in the view.
     setOpenLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) {
-        if (link.isLocalFile() || link.isRelative())
-            setSource(source().resolved(link));
-        else
-            QDesktopServices::openUrl(link);
-    });
+    connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
+}
+
+void THtmlView::FollowLink(const QUrl &link)
+{
+    if (link.isLocalFile() || link.isRelative())
+        setSource(source().resolved(link));
+    else
+        externalOpener_(link);
 }
 
 void THtmlView::Navigate(const QString &path)

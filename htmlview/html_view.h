@@ -3,6 +3,8 @@
 
 #include <QTextBrowser>
 
+#include <functional>
+
 namespace oathmark {
 
 // A read-only HTML view of local files. A width of 0 hides it while it keeps (and keeps
@@ -17,11 +19,19 @@ public:
     // The file last navigated to or followed through a link.
     QString CurrentPath() const;
 
+    // Opens web and mail links; the desktop's browser or mail program unless a test puts its own in.
+    void SetExternalOpener(std::function<bool(const QUrl &)> opener) { externalOpener_ = std::move(opener); }
+
     // Pages larger than this are not shown (ours are a few kilobytes).
     static constexpr qint64 kLargestPage = 4 * 1024 * 1024;
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    void FollowLink(const QUrl &link);
+
+    std::function<bool(const QUrl &)> externalOpener_;
 };
 
 // The page shown in place of a content file that is missing or unreadable.

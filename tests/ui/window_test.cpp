@@ -311,6 +311,46 @@ private slots:
         QVERIFY2(view.toPlainText().contains(shown), qPrintable(view.toPlainText()));
     }
 
+    void linksInsideAPageAreFollowed()
+    {
+        QTemporaryDir folder;
+        const auto write = [&](const char *name, const char *text) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write("a.html", "<p><a href=\"b.html\">local</a> <a href=\"https://www.uscis.gov/\">web</a> "
+                        "<a href=\"mailto:someone@example.org\">mail</a></p>");
+        write("b.html", "<p>second page</p>");
+        THtmlView view;
+        QList<QUrl> opened;
+        view.SetExternalOpener([&](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+        view.resize(300, 100);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Navigate(folder.filePath(QStringLiteral("a.html")));
+
+        const auto click = [&](const QString &text) {
+            view.setFocus();
+            // Walk the links with Tab as a keyboard user would; Enter follows the one reached.
+            for (int i = 0; i < 3 && view.textCursor().selectedText() != text; ++i)
+                QTest::keyClick(&view, Qt::Key_Tab);
+            QCOMPARE(view.textCursor().selectedText(), text);
+            QTest::keyClick(&view, Qt::Key_Return);
+        };
+        click(QStringLiteral("web"));
+        click(QStringLiteral("mail"));
+        QCOMPARE(opened, (QList<QUrl>{QUrl(QStringLiteral("https://www.uscis.gov/")),
+                                      QUrl(QStringLiteral("mailto:someone@example.org"))}));
+        QCOMPARE(view.CurrentPath(), folder.filePath(QStringLiteral("a.html")));
+        click(QStringLiteral("local"));
+        QCOMPARE(view.CurrentPath(), folder.filePath(QStringLiteral("b.html")));
+        QCOMPARE(view.toPlainText(), QStringLiteral("second page"));
+    }
+
     void navigatingToTheSamePathRereadsTheFile()
     {
         QTemporaryDir folder;
