@@ -162,7 +162,7 @@ const std::array<std::string_view, kQuestionBankLineCount> kQuestionBankLines = 
     // q = 16
     "16. Who elects the president of the United States?",
     "[A]  The Electoral College",
-    "[B]  The Congress",
+    "[B]  The Cabinet",
     "[C]  The Supreme Court",
     "[D]  The governors of the states",
     "1",
