@@ -71,6 +71,44 @@ TQuestionList::TQuestionList(QWidget *parent)
     : QListWidget(parent)
     , clock_(&SteadyMilliseconds)
 {
+    // A click can move the focus item without changing which items are selected (a
+    // Shift-click over the same range), or change the selection without moving it (a
+    // Ctrl-click that deselects it): either one is a new choice, and one click is one choice.
+    connect(this, &QListWidget::itemSelectionChanged, this, &TQuestionList::MarkChanged);
+    connect(this, &QListWidget::currentRowChanged, this, &TQuestionList::MarkChanged);
+}
+
+void TQuestionList::MarkChanged()
+{
+    changed_ = true;
+    if (eventDepth_ == 0)
+        ReportChange();
+}
+
+void TQuestionList::ReportChange()
+{
+    if (!changed_)
+        return;
+    changed_ = false;
+    emit Chosen();
+}
+
+bool TQuestionList::event(QEvent *event)
+{
+    ++eventDepth_;
+    const bool handled = QListWidget::event(event);
+    if (--eventDepth_ == 0)
+        ReportChange();
+    return handled;
+}
+
+bool TQuestionList::viewportEvent(QEvent *event)
+{
+    ++eventDepth_;
+    const bool handled = QListWidget::viewportEvent(event);
+    if (--eventDepth_ == 0)
+        ReportChange();
+    return handled;
 }
 
 void TQuestionList::SetClock(Clock clock)
@@ -199,7 +237,7 @@ TPracticePage::TPracticePage(std::span<const std::uint8_t> picture, QWidget *par
 
     // Every change of the selection by mouse or keyboard, a Ctrl-click that deselects included;
     // the type-ahead changes it quietly and reports once.
-    connect(listBox1_, &QListWidget::itemSelectionChanged, this, &TPracticePage::ListBox1Click);
+    connect(listBox1_, &TQuestionList::Chosen, this, &TPracticePage::ListBox1Click);
     connect(listBox1_, &TQuestionList::Searched, this, &TPracticePage::ListBox1Click);
     connect(bitBtn1_, &QPushButton::clicked, this, &TPracticePage::BitBtn1Click);
 }

@@ -43,13 +43,22 @@ public:
 signals:
     // The search moved the focus item (and for a match the selection); sent once per key.
     void Searched();
+    // The user moved the focus item or changed the selection: sent once per click or key,
+    // however many of the list's own signals the change raised.
+    void Chosen();
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Search();
+    void MarkChanged();
+    void ReportChange();
 
+    int eventDepth_ = 0;
+    bool changed_ = false;
     Clock clock_;
     QString search_;
     std::optional<qint64> lastKey_;

@@ -24,7 +24,7 @@ using namespace oathmark::ui;
 namespace {
 
 // How a question is chosen in the table below.
-enum class Choice { Click, ClickLong, DownArrow, CtrlClickDeselect, ShiftClickRange };
+enum class Choice { Click, ClickLong, DownArrow, CtrlClickDeselect, ShiftClickRange, ShiftClickSameRange };
 
 QList<int> SelectedRows(const QListWidget *list)
 {
@@ -134,6 +134,8 @@ private slots:
         QTest::newRow("Down arrow") << Choice::DownArrow << 1 << QList<int>{1};
         QTest::newRow("Ctrl-click that deselects") << Choice::CtrlClickDeselect << 4 << QList<int>{2};
         QTest::newRow("Shift-click range") << Choice::ShiftClickRange << 4 << QList<int>{1, 2, 3, 4};
+        // The focus item moves while the selected items stay the same.
+        QTest::newRow("Shift-click over the same range") << Choice::ShiftClickSameRange << 6 << QList<int>{6, 7};
     }
 
     void choosingAQuestionShowsItAndHidesTheAnswer()
@@ -153,6 +155,9 @@ private slots:
             ClickRow(list, 4, Qt::ControlModifier);
         } else if (choice == Choice::ShiftClickRange) {
             ClickRow(list, 1);
+        } else if (choice == Choice::ShiftClickSameRange) {
+            ClickRow(list, 6);
+            ClickRow(list, 7, Qt::ControlModifier);
         }
         // A revealed answer and a typed one, which the choice must clear.
         QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
@@ -167,6 +172,7 @@ private slots:
         case Choice::DownArrow: QTest::keyClick(list, Qt::Key_Down); break;
         case Choice::CtrlClickDeselect: ClickRow(list, 4, Qt::ControlModifier); break;
         case Choice::ShiftClickRange: ClickRow(list, 4, Qt::ShiftModifier); break;
+        case Choice::ShiftClickSameRange: ClickRow(list, 6, Qt::ShiftModifier); break;
         }
 
         QCOMPARE(navigations.count(), 1); // Question chosen ran once
