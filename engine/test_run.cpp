@@ -35,6 +35,11 @@ void TTestRun::Submit(std::string_view lengthText, std::int32_t selectedOption)
 
     const std::int32_t length = StrToInt(lengthText);
 
+    // A new run counts from nothing as soon as its first question is drawn, so that answers
+    // given before its Start (from the keyboard, behind the covering panel) count in it and the
+    // last run's count cannot leak into it.
+    if (askedCount_ == 0)
+        correctCount_ = 0;
     ++askedCount_;
     view_.SetPosition(IntToStr(askedCount_) + " of " + IntToStr(length));
 
@@ -112,7 +117,9 @@ void TTestRun::LeaveRun()
 
 void TTestRun::Start()
 {
-    correctCount_ = 0;
+    // Answers already recorded in this run (given before the click) keep their count.
+    if (askedCount_ <= 1)
+        correctCount_ = 0;
     view_.ShowRunning();
 }
 

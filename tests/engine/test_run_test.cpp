@@ -247,6 +247,36 @@ TEST_F(TestRun, LengthBelowRecordedAnswersFinishesWithThoseAnswers)
     EXPECT_EQ(run.AskedCount(), 0);
 }
 
+TEST_F(TestRun, AnswersGivenBeforeStartCountInTheRun)
+{
+    run.Submit("4", 0); // the Start button's focus draws the first question
+    run.Submit("4", Right());
+    run.Submit("4", Wrong());
+    run.Start(); // only now clicked
+    EXPECT_EQ(run.CorrectCount(), 1);
+    run.Submit("4", Right());
+    run.Submit("4", Right());
+    EXPECT_EQ(view.asked, 4);
+    EXPECT_EQ(view.correct, 3);
+    EXPECT_EQ(view.incorrect, 1);
+}
+
+TEST_F(TestRun, LastRunsCountNeverLeaksIntoTheNext)
+{
+    Begin("2");
+    run.Submit("2", Right());
+    run.Submit("2", Right());
+    EXPECT_EQ(run.CorrectCount(), 2); // kept after the finish
+    // The next run, answered from the keyboard before its Start is clicked.
+    run.Submit("1", 0);
+    EXPECT_EQ(view.correctSoFar, "0");
+    run.Submit("1", Wrong());
+    EXPECT_EQ(view.asked, 1);
+    EXPECT_EQ(view.correct, 0);
+    EXPECT_EQ(view.incorrect, 1);
+    EXPECT_EQ(view.rateText, "0 %");
+}
+
 TEST_F(TestRun, NeverDrawsBeyondTheBank)
 {
     // Driven directly (the page never allows it): a length beyond the bank's 96 questions.

@@ -404,8 +404,10 @@ class RandomUseTest : public QObject {
             ++stats_.starts;
             EXPECT(op.clicked, QStringLiteral("Start's release without its click"));
             EXPECT(errors.isEmpty(), QStringLiteral("Start showed errors: %1").arg(errors.join(u'|')));
-            expected_.correct = 0;
-            expected_.answersSinceReset = 0;
+            if (expected_.asked <= 1) { // answers recorded before the click keep their count
+                expected_.correct = 0;
+                expected_.answersSinceReset = 0;
+            }
             expected_.state = PageState::Running;
             expected_.submitEnabled = true;
             expected_.instructionShown = false;
@@ -461,6 +463,10 @@ class RandomUseTest : public QObject {
             return;
         }
 
+        if (e.asked == 0) {
+            e.correct = 0; // a run's first draw starts its count
+            e.answersSinceReset = 0;
+        }
         e.asked += 1;
         e.position = QStringLiteral("%1 of %2").arg(e.asked).arg(*length);
         const bool draws = e.asked <= *length && e.asked - 1 < TQuestionBank::QuestionCount;
@@ -517,6 +523,11 @@ class RandomUseTest : public QObject {
         const QString finish = what + QStringLiteral(" finishing %1 asked, %2 correct").arg(asked).arg(e.correct);
 
         EXPECT(asked == e.answers, finish + QStringLiteral(": %1 answers were recorded").arg(e.answers));
+        // The count is exactly the right answers of this run: never one from before it.
+        int right = 0;
+        for (int k = 1; k <= asked; ++k)
+            right += e.chosen[static_cast<std::size_t>(k)] == e.correctOption[static_cast<std::size_t>(k)];
+        EXPECT(e.correct == right, finish + QStringLiteral(": %1 of the answers were right").arg(right));
         EXPECT(askedFigure_->text() == QString::number(asked), finish + QStringLiteral(": Label33 ") + askedFigure_->text());
         EXPECT(correctFigure_->text() == QString::number(e.correct), finish + QStringLiteral(": Label29 ") + correctFigure_->text());
         EXPECT(incorrectFigure_->text() == QString::number(incorrect), finish + QStringLiteral(": Label37 ") + incorrectFigure_->text());
@@ -552,8 +563,7 @@ class RandomUseTest : public QObject {
 
     // The report holds one block per wrong answer, in the order asked: the question line, the
     // four options with the correct one and the chosen one marked, and the separator. Its
-    // heading follows the figures: all correct when CorrectCount equals the questions asked
-    // (CorrectCount carries over a finish until Start, so heading and blocks can disagree).
+    // heading follows the figures: all correct when CorrectCount equals the questions asked.
     void ExpectReport(const QString &finish, int asked, int correct)
     {
         const Expected &e = expected_;
@@ -641,7 +651,7 @@ class RandomUseTest : public QObject {
         EXPECT(run.AskedCount() >= 0 && run.AskedCount() <= TQuestionBank::QuestionCount + 1 && run.AskedCount() < TTestRun::PositionCount,
                at + QStringLiteral("AskedCount %1").arg(run.AskedCount()));
         EXPECT(run.AskedCount() == e.asked, at + QStringLiteral("AskedCount %1").arg(run.AskedCount()));
-        // CorrectCount outlives a finish: it counts the right answers since the last Start or End.
+        // CorrectCount outlives a finish until the next run's first draw, Start or End.
         EXPECT(run.CorrectCount() >= 0 && run.CorrectCount() <= e.answersSinceReset,
                at + QStringLiteral("CorrectCount %1 for %2 answers").arg(run.CorrectCount()).arg(e.answersSinceReset));
         EXPECT(run.CorrectCount() == e.correct, at + QStringLiteral("CorrectCount %1, expected %2").arg(run.CorrectCount()).arg(e.correct));
