@@ -118,7 +118,7 @@ template <typename T> T *Child(QWidget *page, const char *name)
 void WindowSubmitNextQuestion(benchmark::State &state)
 {
     TTestPage *page = Window().TestPage();
-    Window().PageControl()->setCurrentWidget(page);
+    Window().ShowPage(page);
     Child<QComboBox>(page, "ComboBox2")->setEditText(QStringLiteral("96"));
     auto *option = Child<QRadioButton>(page, "RadioButton1");
     for (auto _ : state) {
@@ -140,7 +140,7 @@ BENCHMARK(WindowSubmitNextQuestion)->Unit(benchmark::kMicrosecond);
 void WindowFinishingSubmit(benchmark::State &state)
 {
     TTestPage *page = Window().TestPage();
-    Window().PageControl()->setCurrentWidget(page);
+    Window().ShowPage(page);
     Child<QComboBox>(page, "ComboBox2")->setEditText(QStringLiteral("5"));
     auto *option = Child<QRadioButton>(page, "RadioButton2");
     for (auto _ : state) {
@@ -163,7 +163,7 @@ BENCHMARK(WindowFinishingSubmit)->Unit(benchmark::kMicrosecond);
 void WindowQuestionChosen(benchmark::State &state)
 {
     TPracticePage *page = Window().PracticePage();
-    Window().PageControl()->setCurrentWidget(page);
+    Window().ShowPage(page);
     auto *list = page->findChild<QListWidget *>(QStringLiteral("ListBox1"));
     int row = 0;
     for (auto _ : state) {
@@ -176,7 +176,7 @@ BENCHMARK(WindowQuestionChosen)->Unit(benchmark::kMicrosecond);
 void WindowReveal(benchmark::State &state)
 {
     TPracticePage *page = Window().PracticePage();
-    Window().PageControl()->setCurrentWidget(page);
+    Window().ShowPage(page);
     for (auto _ : state) {
         state.PauseTiming();
         page->ListBox1Click();
@@ -191,7 +191,7 @@ BENCHMARK(WindowReveal)->Unit(benchmark::kMicrosecond);
 void WindowGuideChosen(benchmark::State &state)
 {
     TStudyPage *page = Window().StudyPage();
-    Window().PageControl()->setCurrentWidget(page);
+    Window().ShowPage(page);
     int guide = 0;
     for (auto _ : state) {
         page->Chooser()->setCurrentIndex(guide = 1 - guide);

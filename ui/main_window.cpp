@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include "about_page.h"
+#include "deferred_page.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
@@ -45,8 +46,9 @@ TForm1::TForm1(QWidget *parent)
 
     studyPage_ = new TStudyPage;
     practicePage_ = new TPracticePage;
-    testPage_ = new TTestPage;
-    aboutPage_ = new TAboutPage;
+    // The test and About pages have nothing to do before they are first opened.
+    testPage_ = new TDeferredPage([] { return new TTestPage; });
+    aboutPage_ = new TDeferredPage([] { return new TAboutPage; });
     pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
     pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
     pageControl1_->addTab(testPage_, QStringLiteral("Test Yourself"));
@@ -55,6 +57,24 @@ TForm1::TForm1(QWidget *parent)
 
     // Created: the practice page shows its first question before anyone opens it.
     practicePage_->ListBox1Click();
+}
+
+TTestPage *TForm1::TestPage() const
+{
+    return static_cast<TTestPage *>(testPage_->Page());
+}
+
+TAboutPage *TForm1::AboutPage() const
+{
+    return static_cast<TAboutPage *>(aboutPage_->Page());
+}
+
+void TForm1::ShowPage(QWidget *page)
+{
+    while (page && pageControl1_->indexOf(page) < 0)
+        page = page->parentWidget();
+    if (page)
+        pageControl1_->setCurrentWidget(page);
 }
 
 bool TForm1::event(QEvent *event)

@@ -8,6 +8,7 @@ class QTabWidget;
 namespace oathmark::ui {
 
 class TAboutPage;
+class TDeferredPage;
 class TPracticePage;
 class TStudyPage;
 class TTestPage;
@@ -22,8 +23,10 @@ public:
     QTabWidget *PageControl() const { return pageControl1_; }
     TStudyPage *StudyPage() const { return studyPage_; }
     TPracticePage *PracticePage() const { return practicePage_; }
-    TTestPage *TestPage() const { return testPage_; }
-    TAboutPage *AboutPage() const { return aboutPage_; }
+    TTestPage *TestPage() const;
+    TAboutPage *AboutPage() const;
+    // Brings the tab that holds page (or any widget on it) to the front.
+    void ShowPage(QWidget *page);
 
     static constexpr const char *Caption = "Oathmark 1.0 (oct.2002)";
 
@@ -34,8 +37,8 @@ private:
     QTabWidget *pageControl1_;
     TStudyPage *studyPage_;
     TPracticePage *practicePage_;
-    TTestPage *testPage_;
-    TAboutPage *aboutPage_;
+    TDeferredPage *testPage_;
+    TDeferredPage *aboutPage_;
     bool activated_ = false;
 };
 

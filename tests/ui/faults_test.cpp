@@ -61,7 +61,7 @@ class FaultsTest : public QObject {
     {
         errors_.clear();
         TTestPage *page = form.TestPage();
-        form.PageControl()->setCurrentWidget(page);
+        form.ShowPage(page);
         auto *start = page->findChild<QPushButton *>(QStringLiteral("Button1"));
         page->findChild<QComboBox *>(QStringLiteral("ComboBox2"))->setEditText(QStringLiteral("1"));
         QTest::mouseClick(start, Qt::LeftButton);
@@ -102,7 +102,7 @@ private slots:
         WorkIn({QStringLiteral("study")});
         auto form = OpenWindow();
         TPracticePage *page = form->PracticePage();
-        form->PageControl()->setCurrentWidget(page);
+        form->ShowPage(page);
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
         const QString answer = page->findChild<THtmlView *>(QStringLiteral("WebBrowser2"))->toPlainText();
         QVERIFY(answer.contains(QDir(folder_->path()).filePath(QStringLiteral("answers/1.html"))));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "about_page.h"
 #include "main_window.h"
 #include "practice_page.h"
 #include "qtest_oathmark.h"
@@ -79,7 +80,7 @@ private slots:
         TTestPage *page = form_->TestPage();
         Press(Qt::Key_Right);
         Press(Qt::Key_Right); // the tab bar's arrow keys: "Test Yourself"
-        QCOMPARE(form_->PageControl()->currentWidget(), page);
+        QVERIFY(form_->PageControl()->currentWidget()->isAncestorOf(page) || form_->PageControl()->currentWidget() == page);
         TabTo("ComboBox2");
         Type(QStringLiteral("2")); // the text is selected on arrival: typing replaces it
         QCOMPARE(Find<QComboBox>(page, "ComboBox2")->currentText(), QStringLiteral("2"));
@@ -109,7 +110,7 @@ private slots:
     void optionsAreTabStopsOnlyWhenChosenOrWhenNoneIs()
     {
         TTestPage *page = form_->TestPage();
-        form_->PageControl()->setCurrentWidget(page);
+        form_->ShowPage(page);
         QTest::mouseClick(Find<QPushButton>(page, "Button1"), Qt::LeftButton);
         auto *third = Find<QRadioButton>(page, "RadioButton3");
         QTest::mouseClick(third, Qt::LeftButton, {}, QPoint(30, 8));
@@ -124,7 +125,7 @@ private slots:
     {
         TPracticePage *page = form_->PracticePage();
         Press(Qt::Key_Right);
-        QCOMPARE(form_->PageControl()->currentWidget(), page);
+        QVERIFY(form_->PageControl()->currentWidget()->isAncestorOf(page) || form_->PageControl()->currentWidget() == page);
         TabTo("ListBox1");
         Type(QStringLiteral("42"));
         QVERIFY(Find<QLabel>(page, "Label3")->text().startsWith(QStringLiteral("42. ")));
@@ -148,8 +149,8 @@ private slots:
             Find<QTextBrowser>(practice, "WebBrowser2"), Find<QWidget>(practice, "Memo1"),
             form_->findChild<QComboBox *>(QStringLiteral("ComboBox1")),
             form_->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1")),
-            form_->findChild<QWidget *>(QStringLiteral("AsUrlLabel1")),
-            form_->findChild<QWidget *>(QStringLiteral("AsUrlLabel2")),
+            form_->AboutPage()->findChild<QWidget *>(QStringLiteral("AsUrlLabel1")),
+            form_->AboutPage()->findChild<QWidget *>(QStringLiteral("AsUrlLabel2")),
         };
         for (QWidget *widget : named) {
             QVERIFY(widget);
@@ -165,7 +166,7 @@ private slots:
     void screenReaderHearsTheQuestionOptionsCountersAndResults()
     {
         TTestPage *page = form_->TestPage();
-        form_->PageControl()->setCurrentWidget(page);
+        form_->ShowPage(page);
         Find<QComboBox>(page, "ComboBox2")->setEditText(QStringLiteral("1"));
         QTest::mouseClick(Find<QPushButton>(page, "Button1"), Qt::LeftButton);
         QCOMPARE(Name(Find<QLabel>(page, "Label20")), Find<QLabel>(page, "Label20")->text());

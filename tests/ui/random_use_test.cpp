@@ -715,7 +715,7 @@ class RandomUseTest : public QObject {
 
     // ---- actions --------------------------------------------------------------------------
 
-    bool OnPage(QWidget *page) const { return pages_->currentWidget() == page; }
+    bool OnPage(QWidget *page) const { return pages_->currentWidget()->isAncestorOf(page) || pages_->currentWidget() == page; }
 
     std::optional<QString> ClickTab()
     {

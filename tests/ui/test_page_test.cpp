@@ -97,7 +97,7 @@ private slots:
         App().SetErrorPresenter([this](const QString &, const QString &message) { errors_ << message; });
         form_ = std::make_unique<TForm1>();
         page_ = form_->TestPage();
-        form_->PageControl()->setCurrentWidget(page_);
+        form_->ShowPage(page_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }

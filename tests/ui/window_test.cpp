@@ -66,6 +66,8 @@ private slots:
             QCOMPARE(form.PageControl()->tabText(i), captions[i]);
         QCOMPARE(form.PageControl()->currentIndex(), 0);
 
+        form.TestPage(); // built on first use
+        form.AboutPage();
         const QStringList titles = {"Oathmark - Study Guide", "Oathmark: Practice Section", "Oathmark: Test Yourself",
                                     "Oathmark 1.0 (oct.2002)"};
         const char *titleNames[] = {"Label6", "Label2", "Label17", "Label16"};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "deferred_page.h"
+
+#include <QVBoxLayout>
+
+namespace oathmark::ui {
+
+TDeferredPage::TDeferredPage(Factory factory, QWidget *parent)
+    : QWidget(parent)
+    , factory_(std::move(factory))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWidget *TDeferredPage::Page()
+{
+    if (!page_) {
+        page_ = factory_();
+        layout()->addWidget(page_);
+        if (isVisible())
+            page_->show();
+    }
+    return page_;
+}
+
+void TDeferredPage::showEvent(QShowEvent *event)
+{
+    Page();
+    QWidget::showEvent(event);
+}
+
+} // namespace oathmark::ui
