@@ -814,36 +814,44 @@ class RandomUseTest : public QObject {
         return focus && (focus == length_ || focus == length_->lineEdit()) ? focus : nullptr;
     }
 
-    std::optional<QString> TypeLength()
+    // Clicks into the length box; the box with the focus, or what happened instead.
+    std::optional<std::pair<QString, QWidget *>> ClickIntoLength()
     {
         auto clicked = Click(length_->lineEdit(), 2);
         if (!clicked)
             return std::nullopt;
         lengthMayChange_ = true;
         QWidget *box = LengthWithFocus();
-        if (!box)
-            return *clicked + QStringLiteral(", no focus");
+        return std::pair{box ? *clicked : *clicked + QStringLiteral(", no focus"), box};
+    }
+
+    std::optional<QString> TypeLength()
+    {
+        const auto into = ClickIntoLength();
+        if (!into || !into->second)
+            return into ? std::optional(into->first) : std::nullopt;
+        const auto &[clicked, box] = *into;
         const QString text = LengthText();
         switch (Below(4)) {
         case 0:
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             Type(box, text);
-            return *clicked + QStringLiteral(", Ctrl+A, type ") + Quoted(text);
+            return clicked + QStringLiteral(", Ctrl+A, type ") + Quoted(text);
         case 1:
             QTest::keyClick(box, Qt::Key_End);
             Type(box, text);
-            return *clicked + QStringLiteral(", End, type ") + Quoted(text);
+            return clicked + QStringLiteral(", End, type ") + Quoted(text);
         case 2: {
             const int n = 1 + Below(3);
             for (int i = 0; i < n; ++i)
                 QTest::keyClick(box, Qt::Key_Backspace);
-            return *clicked + QStringLiteral(", Backspace x%1").arg(n);
+            return clicked + QStringLiteral(", Backspace x%1").arg(n);
         }
         default:
             QTest::keyClick(box, Qt::Key_Home);
             QTest::keyClick(box, Qt::Key_Delete);
             Type(box, text.left(1));
-            return *clicked + QStringLiteral(", Home, Delete, type ") + Quoted(text.left(1));
+            return clicked + QStringLiteral(", Home, Delete, type ") + Quoted(text.left(1));
         }
     }
 
@@ -851,24 +859,21 @@ class RandomUseTest : public QObject {
     // an input method (how most non-Latin text arrives).
     std::optional<QString> PasteLength()
     {
-        auto clicked = Click(length_->lineEdit(), 2);
-        if (!clicked)
-            return std::nullopt;
-        lengthMayChange_ = true;
-        QWidget *box = LengthWithFocus();
-        if (!box)
-            return *clicked + QStringLiteral(", no focus");
+        const auto into = ClickIntoLength();
+        if (!into || !into->second)
+            return into ? std::optional(into->first) : std::nullopt;
+        const auto &[clicked, box] = *into;
         const QString text = LengthText();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (Chance(50)) {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            return *clicked + QStringLiteral(", Ctrl+A, paste ") + Quoted(text);
+            return clicked + QStringLiteral(", Ctrl+A, paste ") + Quoted(text);
         }
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QCoreApplication::sendEvent(box, &commit);
-        return *clicked + QStringLiteral(", Ctrl+A, input method commits ") + Quoted(text);
+        return clicked + QStringLiteral(", Ctrl+A, input method commits ") + Quoted(text);
     }
 
     std::optional<QString> OpenList(QComboBox *box)
