@@ -45,10 +45,7 @@ TAboutPage::TAboutPage(QWidget *parent)
 
     PlacedLabel(this, QStringLiteral("Developed by: Quillon"), 290, 30, 151, 13)->setObjectName(QStringLiteral("Label11"));
 
-    auto *bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(56, 96, 641, 97);
+    Bevel(this, "Bevel1", 56, 96, 641, 97);
 
     FieldLabel(this, QStringLiteral("Contact Us :"), 211, 125, 61, 12)->setObjectName(QStringLiteral("Label8"));
     FieldLabel(this, QStringLiteral("Upgrades at :"), 208, 152, 67, 12)->setObjectName(QStringLiteral("Label30"));

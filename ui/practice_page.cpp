@@ -211,10 +211,7 @@ TPracticePage::TPracticePage(std::span<const std::uint8_t> picture, QWidget *par
     label3_ = QuestionLabel(this, 3, 213, 726, 16);
     label3_->setObjectName(QStringLiteral("Label3"));
 
-    auto *bevel3 = new QFrame(this);
-    bevel3->setObjectName(QStringLiteral("Bevel3"));
-    bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel3->setGeometry(3, 253, 726, 97);
+    Bevel(this, "Bevel3", 3, 253, 726, 97);
 
     // Created after the frame, so it lies above it.
     webBrowser2_ = new THtmlView(this);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QEvent>
 #include <QPalette>
 
@@ -92,6 +93,15 @@ QLabel *PlacedLabel(QWidget *parent, const QString &text, int left, int top, int
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QFrame *Bevel(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(left, top, width, height);
+    return frame;
 }
 
 QLabel *PageTitle(QWidget *parent, const QString &text, int left)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -38,6 +39,8 @@ QLabel *QuestionLabel(QWidget *parent, int left, int top, int width, int height)
 // Widens a label whose text is wider than its layout size (the installed fonts run a few
 // pixels wider than the ones it was drawn with), keeping its left edge or its centre.
 void FitWidth(QLabel *label, bool keepCentre = false);
+// A sunken frame (the layout's bevel) at left, top with the given size.
+QFrame *Bevel(QWidget *parent, const char *name, int left, int top, int width, int height);
 // Sets a widget's text colour (and background when valid) through its palette.
 void SetColors(QWidget *widget, const QColor &text, const QColor &background = QColor());
 

@@ -27,15 +27,6 @@ QString FromBank(const std::string &text)
     return QString::fromStdString(Windows1252ToUtf8(text));
 }
 
-QFrame *SunkenFrame(QWidget *parent, const char *name, int left, int top, int width, int height)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(left, top, width, height);
-    return frame;
-}
-
 QPushButton *Button(QWidget *parent, const char *name, const QString &text, int left, int top, int width, int height)
 {
     auto *button = new QPushButton(text, parent);
@@ -144,7 +135,7 @@ void TTestPage::BuildControls()
     Named(FieldLabel(this, QStringLiteral("Question:"), 8, 104, 49, 12), "Label19");
     label20_ = Named(QuestionLabel(this, 63, 102, 665, 16), "Label20");
 
-    SunkenFrame(this, "Bevel2", 8, 144, 713, 169);
+    Bevel(this, "Bevel2", 8, 144, 713, 169);
     options_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto *option = new TOptionButton(this);
