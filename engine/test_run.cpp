@@ -126,6 +126,9 @@ void TTestRun::Start(std::string_view lengthText)
     // Answers already recorded in this run (given before the click) keep their count.
     if (askedCount_ <= 1)
         correctCount_ = 0;
+    // A request for an option made before this run (a Submit without one, then End, or the
+    // Start button's focus arriving twice) is not this run's.
+    view_.SetSubmitCaption(SubmitCaption);
     view_.ShowRunning();
 }
 
@@ -149,6 +152,10 @@ void TTestRun::CheckLength(std::string_view lengthText)
         replace();
     if (StrToInt(text) > TQuestionBank::QuestionCount)
         replace();
+    // Every Submit reads the length again: a question on display (the first one, drawn by the
+    // Start button's focus) shows the length the run now has.
+    if (askedCount_ > 0)
+        view_.SetPosition(IntToStr(askedCount_) + " of " + IntToStr(StrToInt(text)));
 }
 
 } // namespace oathmark

@@ -30,12 +30,13 @@ public:
     // selectedOption: 0 for none, else 1..4. Throws EConvertError for a non-integer length,
     // EFCreateError / EWriteError when the report cannot be written (the run has ended then).
     void Submit(std::string_view lengthText, std::int32_t selectedOption);
-    // Uncovers the run. A run whose first question has not been drawn (the Start button's focus
+    // Uncovers the run, its Submit caption plain. A run whose first question has not been drawn (the Start button's focus
     // found a length that is not an integer) draws it now; if the length is still not an
     // integer, this throws EConvertError and the page stays idle.
     void Start(std::string_view lengthText);
     void EndTest();
-    // Replaces an empty or out-of-range length by "5". Throws EConvertError for a non-integer.
+    // Replaces an empty or out-of-range length by "5", and shows the length in the position of
+    // a question on display. Throws EConvertError for a non-integer.
     void CheckLength(std::string_view lengthText);
 
     // UTF-8 text put between the integer and fractional digits of the rate.

@@ -124,7 +124,7 @@ TEST_F(TestRun, EndMidRunThenANewRunStartsAtZero)
 
     random = ScriptedRandom({0, 1}); // the abandoned run's questions are free again
     Begin("2");
-    EXPECT_EQ(view.submitCaption, TTestRun::SelectOptionCaption); // survives End
+    EXPECT_EQ(view.submitCaption, "Submit"); // a new run never opens asking for an option
     EXPECT_EQ(view.position, "1 of 2");
     EXPECT_EQ(view.correctSoFar, "0");
     EXPECT_EQ(run.DrawnQuestion()[1], 1);
@@ -171,6 +171,34 @@ TEST_F(TestRun, LengthIsReadAtEverySubmit)
     EXPECT_EQ(view.position, "2 of 2");
     run.Submit("2", Right());
     EXPECT_EQ(view.asked, 2);
+}
+
+TEST_F(TestRun, StartOpensWithTheSubmitCaption)
+{
+    run.Submit("5", 0);
+    run.Submit("5", 0); // the Start button's focus again, with the first question drawn
+    EXPECT_EQ(view.submitCaption, TTestRun::SelectOptionCaption);
+    run.Start("5");
+    EXPECT_EQ(view.submitCaption, "Submit");
+    EXPECT_EQ(view.state, "running");
+}
+
+TEST_F(TestRun, LengthChangedAfterTheFirstDrawShowsInThePosition)
+{
+    run.CheckLength("7"); // nothing drawn: no position to correct
+    EXPECT_EQ(view.position, "");
+    run.Submit("7", 0);
+    EXPECT_EQ(view.position, "1 of 7");
+    const struct {
+        const char *typed;
+        const char *position;
+    } cases[] = {{"2", "1 of 2"}, {"$A", "1 of 10"}, {"0", "1 of 5"}, {"96", "1 of 96"}, {"", "1 of 5"}};
+    for (const auto &c : cases) {
+        run.CheckLength(c.typed);
+        EXPECT_EQ(view.position, c.position) << c.typed;
+    }
+    EXPECT_THROW(run.CheckLength("x"), EConvertError);
+    EXPECT_EQ(view.position, "1 of 5");
 }
 
 TEST_F(TestRun, CheckLengthReplacesEmptyAndOutOfRangeTexts)
