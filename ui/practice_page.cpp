@@ -7,6 +7,7 @@
 #include "html_view.h"
 #include "jpeg_decode.h"
 #include "label_fit.h"
+#include "out_of_sight.h"
 #include "practice_list.h"
 #include "practice_picture.h"
 #include "text_1252.h"
@@ -150,11 +151,13 @@ void TQuestionList::TypeAhead(QKeyEvent *event, bool character)
 
 void TQuestionList::Search()
 {
-    // The selection changes quietly here; Searched() then reports the move once.
+    // The selection changes quietly here; Searched() then reports the move once. An emptied
+    // search goes back to the first question, which is then the one highlighted too: the
+    // highlight never stays on an item the page no longer shows.
     if (search_.isEmpty()) {
         {
             const QSignalBlocker quiet(this);
-            setCurrentRow(0, QItemSelectionModel::NoUpdate);
+            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
         }
         emit Searched();
         return;
@@ -229,6 +232,7 @@ TPracticePage::TPracticePage(const TSeams &seams, std::span<const std::uint8_t> 
     webBrowser2_ = new THtmlView(seams.openLink, this);
     webBrowser2_->setObjectName(QStringLiteral("WebBrowser2"));
     webBrowser2_->setGeometry(13, 259, 0, 57);
+    SetShownWidth(webBrowser2_, 0);
     webBrowser2_->setAccessibleName(QStringLiteral("Correct answer"));
 
     bitBtn1_ = new QPushButton(QStringLiteral("click here to get the correct answer"), this);
@@ -281,7 +285,7 @@ void TPracticePage::ListBox1Click()
     const int i = std::max(0, listBox1_->currentRow());
     SetWrappedText(label3_, listBox1_->item(i)->text());
     label3_->setAccessibleName(label3_->text());
-    webBrowser2_->resize(0, webBrowser2_->height());
+    SetShownWidth(webBrowser2_, 0);
     memo1_->clear();
     webBrowser2_->Navigate(ResolveContentPath(QStringLiteral("answers/%1.html").arg(i + 1)));
     label4_->setText(QString());
@@ -289,7 +293,7 @@ void TPracticePage::ListBox1Click()
 
 void TPracticePage::BitBtn1Click()
 {
-    webBrowser2_->resize(kRevealedWidth, kRevealedHeight);
+    SetShownSize(webBrowser2_, {kRevealedWidth, kRevealedHeight});
 }
 
 } // namespace oathmark::ui

@@ -26,8 +26,8 @@ namespace oathmark::ui {
 // The question list. Characters typed less than kSearchInterval ms apart form a search text;
 // the first item that begins with it, ignoring case, becomes the only selected item and the
 // focus item. A search text that matches nothing changes nothing; Backspace shortens the text,
-// and an empty text makes item 0 the focus item. Qt's own keyboard search is switched off.
-// The time between keys comes from clock.
+// and an empty text makes item 0 the only selected item and the focus item. Qt's own keyboard
+// search is switched off. The time between keys comes from clock.
 class TQuestionList : public QListWidget {
     Q_OBJECT
 public:

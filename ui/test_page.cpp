@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "html_view.h"
 #include "label_fit.h"
+#include "out_of_sight.h"
 #include "text_1252.h"
 #include "widget_factories.h"
 
@@ -51,7 +52,7 @@ QLabel *WithObjectName(QLabel *label, const char *name)
 const QString kReportNotSaved = QStringLiteral("The report of this test could not be saved.");
 
 // The note's four lines, blanks and spelling as they have always been.
-const QString kNote = QStringLiteral("            \n \n            5 questions were exluded from multiple choice test, \n"
+const QString kNote = QStringLiteral("            \n \n            4 questions were exluded from multiple choice test, \n"
                                      "                                 because of their nature.");
 
 // An option button that answers to a click anywhere on it, not only on its circle and text,
@@ -104,13 +105,6 @@ void SetValueForScreenReaders(QLabel *label, const QString &field, const QString
     label->setAccessibleName(field + QStringLiteral(": ") + value);
 }
 
-// Gives target the focus if leaving, about to be hidden or disabled, holds it.
-void MoveFocusOff(QWidget *leaving, QWidget *target)
-{
-    if (leaving->hasFocus())
-        target->setFocus(Qt::OtherFocusReason);
-}
-
 } // namespace
 
 TTestPage::TTestPage(const TSeams &seams, QWidget *parent)
@@ -120,6 +114,7 @@ TTestPage::TTestPage(const TSeams &seams, QWidget *parent)
 {
     BuildControls();
     BuildPanel(seams.openLink);
+    SetCovered(true);
     ReadDecimalSeparator();
 
     setTabOrder(comboBox2_, button1_);
@@ -175,25 +170,32 @@ void TTestPage::BuildControls()
     button3_ = Button(this, "Button3", QStringLiteral("End the Test!"), 251, 44, 75, 21);
     button3_->hide();
 
-    WithObjectName(FieldLabel(this, QStringLiteral("Question:"), 8, 104, 49, 12), "Label19");
+    QLabel *questionLabel = WithObjectName(FieldLabel(this, QStringLiteral("Question:"), 8, 104, 49, 12), "Label19");
     label20_ = WithObjectName(QuestionLabel(this, 63, 102, 665, 16), "Label20");
 
-    Bevel(this, "Bevel2", 8, 144, 713, 169);
+    QFrame *optionsFrame = Bevel(this, "Bevel2", 8, 144, 713, 169);
     options_ = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         auto *option = new TOptionButton(this);
         option->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         option->setGeometry(15, 160 + 40 * i, 697, 17);
+        // Named before any question gives it a caption.
+        option->setAccessibleName(QStringLiteral("Option %1").arg(QChar(u'A' + i)));
         options_->addButton(option, i + 1);
         radioButtons_[static_cast<std::size_t>(i)] = option;
     }
 
     button2_ = Button(this, "Button2", QStringLiteral("Submit"), 192, 326, 313, 23);
 
-    WithObjectName(FieldLabel(this, QStringLiteral("Question Number:"), 543, 321, 90, 12), "Label27");
+    QLabel *positionLabel = WithObjectName(FieldLabel(this, QStringLiteral("Question Number:"), 543, 321, 90, 12), "Label27");
     label26_ = WithObjectName(ValueLabel(this, 640, 321, 18, 13), "Label26");
-    WithObjectName(FieldLabel(this, QStringLiteral("Correct:"), 593, 336, 40, 12, kGreen), "Label23");
+    QLabel *correctLabel = WithObjectName(FieldLabel(this, QStringLiteral("Correct:"), 593, 336, 40, 12, kGreen), "Label23");
     label21_ = WithObjectName(ValueLabel(this, 640, 336, 38, 13), "Label21");
+
+    coveredControls_ = {questionLabel, label20_, optionsFrame};
+    for (QRadioButton *option : radioButtons_)
+        coveredControls_ << option;
+    coveredControls_ << button2_ << positionLabel << label26_ << correctLabel << label21_;
 }
 
 void TTestPage::BuildPanel(const TLinkOpener &openLink)
@@ -222,6 +224,7 @@ void TTestPage::BuildPanel(const TLinkOpener &openLink)
     webBrowser3_ = new THtmlView(openLink, panel1_);
     webBrowser3_->setObjectName(QStringLiteral("WebBrowser3"));
     webBrowser3_->setGeometry(8, 96, 0, 209);
+    SetShownWidth(webBrowser3_, 0);
     webBrowser3_->setAccessibleName(QStringLiteral("Report of incorrect answers"));
 
     memo2_ = new QPlainTextEdit(kNote, panel1_);
@@ -230,6 +233,14 @@ void TTestPage::BuildPanel(const TLinkOpener &openLink)
     memo2_->setReadOnly(true);
     SetColors(memo2_, Qt::black, Qt::white);
     memo2_->setAccessibleName(QStringLiteral("Note"));
+}
+
+void TTestPage::SetCovered(bool covered)
+{
+    // What lies under the panel is hidden with it: no key, click or screen reader reaches a
+    // question nobody can see.
+    for (QWidget *control : coveredControls_)
+        control->setVisible(!covered);
 }
 
 void TTestPage::SetResultsShown(bool shown)
@@ -348,23 +359,25 @@ void TTestPage::ShowRunning()
 {
     // Qt passes the focus of a widget that is hidden or disabled on along the chain, which
     // could land on Start and draw a question; each state change places the focus itself.
-    MoveFocusOff(button1_, radioButtons_[0]);
+    SetCovered(false);
+    MoveFocusOutOf({button1_, comboBox2_, panel1_}, radioButtons_[0]);
     label18_->hide();
     button2_->setEnabled(true);
     comboBox2_->setEnabled(false);
-    panel1_->resize(0, panel1_->height());
+    SetShownWidth(panel1_, 0);
     button1_->hide();
     button3_->show();
 }
 
 void TTestPage::ShowFinished()
 {
-    webBrowser3_->resize(kReportWidth, webBrowser3_->height());
+    SetShownWidth(panel1_, kPanelWidth);
+    SetShownWidth(webBrowser3_, kReportWidth);
     SetResultsShown(true);
-    MoveFocusOff(button2_, webBrowser3_);
+    MoveFocusOutOf(coveredControls_ + QList<QWidget *>{button3_}, webBrowser3_);
+    SetCovered(true);
     button2_->setEnabled(false);
     comboBox2_->setEnabled(true);
-    panel1_->resize(kPanelWidth, panel1_->height());
     button1_->show();
     button3_->hide();
 }
@@ -373,13 +386,14 @@ void TTestPage::ShowIdle()
 {
     // The length box takes the focus only once it is enabled again.
     comboBox2_->setEnabled(true);
-    MoveFocusOff(button3_, comboBox2_);
+    MoveFocusOutOf(coveredControls_ + QList<QWidget *>{button3_, webBrowser3_}, comboBox2_);
     label18_->show();
-    webBrowser3_->resize(0, webBrowser3_->height());
+    SetShownWidth(webBrowser3_, 0);
     SetResultsShown(false);
     memo2_->show();
     button2_->setEnabled(false);
-    panel1_->resize(kPanelWidth, panel1_->height());
+    SetShownWidth(panel1_, kPanelWidth);
+    SetCovered(true);
     button1_->show();
     button3_->hide();
 }

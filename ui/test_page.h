@@ -5,6 +5,7 @@
 #include "test_run.h"
 #include "test_view.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -67,6 +68,7 @@ private:
 
     void BuildControls();
     void BuildPanel(const TLinkOpener &openLink);
+    void SetCovered(bool covered);
     void SetResultsShown(bool shown);
     void UpdateOptionTabStops();
     void ReadDecimalSeparator();
@@ -84,6 +86,8 @@ private:
     QPushButton *button2_;
     QLabel *label26_;
     QLabel *label21_;
+    // Everything the panel covers while no run is active.
+    QList<QWidget *> coveredControls_;
     QFrame *panel1_;
     std::array<QLabel *, 9> resultsLabels_;
     QLabel *label33_;

@@ -127,13 +127,19 @@ private slots:
         page.resize(748, 400);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.QuestionList()->setFocus(Qt::TabFocusReason);
-        QStringList order;
-        for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(order, (QStringList{"Memo1", "BitBtn1", "WebBrowser2"}));
+        // The answer view is a stop only once revealed: hidden, it is out of the keyboard's reach.
+        const auto order = [&] {
+            page.QuestionList()->setFocus(Qt::TabFocusReason);
+            QStringList stops;
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                stops << QApplication::focusWidget()->objectName();
+            }
+            return stops;
+        };
+        QCOMPARE(order(), (QStringList{"Memo1", "BitBtn1", "ListBox1"}));
+        page.BitBtn1Click();
+        QCOMPARE(order(), (QStringList{"Memo1", "BitBtn1", "WebBrowser2"}));
     }
 
     void choosingAQuestionShowsItAndHidesTheAnswer_data()
@@ -233,9 +239,9 @@ private slots:
         QTest::newRow("case ignored") << "2. h" << QList<int>{0, 100, 200, 300} << "2. h" << 1 << QList<int>{1} << 4;
         QTest::newRow("no match changes nothing") << "7x" << QList<int>{0, 100} << "7x" << 6 << QList<int>{6} << 1;
         QTest::newRow("Backspace shortens") << "42\b" << QList<int>{0, 100, 200} << "4" << 3 << QList<int>{3} << 3;
-        QTest::newRow("Backspace to empty: item 0 focus item only")
-            << "42\b\b" << QList<int>{0, 100, 200, 300} << "" << 0 << QList<int>{3} << 4;
-        QTest::newRow("Backspace after a pause") << "42\b" << QList<int>{0, 100, 700} << "" << 0 << QList<int>{41} << 3;
+        QTest::newRow("Backspace to empty: item 0 selected and shown")
+            << "42\b\b" << QList<int>{0, 100, 200, 300} << "" << 0 << QList<int>{0} << 4;
+        QTest::newRow("Backspace after a pause") << "42\b" << QList<int>{0, 100, 700} << "" << 0 << QList<int>{0} << 3;
     }
 
     void typingSearchesTheList()

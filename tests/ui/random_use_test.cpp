@@ -32,6 +32,7 @@
 #include "qtest_oathmark.h"
 #include "question_bank.h"
 #include "rate_text.h"
+#include "sight.h"
 #include "result_report.h"
 #include "scratch_folder.h"
 #include "shown_text.h"
@@ -222,7 +223,7 @@ class RandomUseTest : public QObject {
     std::deque<QString> tail_;
 
     struct Stats {
-        int finishes = 0, reports = 0, failedReports = 0, idleAnswers = 0, longestRun = 0, errors = 0, windows = 1;
+        int finishes = 0, reports = 0, failedReports = 0, longestRun = 0, errors = 0, windows = 1;
     } stats_;
 
     // ---- small helpers -------------------------------------------------------------------
@@ -344,8 +345,9 @@ class RandomUseTest : public QObject {
     void OnDraw()
     {
         if (drawsInRun_ > 0) {
+            // The question and its options are hidden under the panel while no run is active.
+            EXPECT(Running(), QStringLiteral("an answer was given while no run was active"));
             answers_.push_back(onDisplay_);
-            stats_.idleAnswers += !Running();
             stats_.longestRun = std::max(stats_.longestRun, static_cast<int>(answers_.size()));
         }
         ++drawsInRun_;
@@ -487,8 +489,13 @@ class RandomUseTest : public QObject {
         EXPECT(study_->View()->CurrentPath() == ResolveContentPath(QStringLiteral("study/%1.html").arg(study_->Chooser()->currentIndex() + 1)),
                QStringLiteral("study view shows ") + study_->View()->CurrentPath());
 
+        // The question, its options, Submit and the counters are hidden while the panel covers them.
+        for (QWidget *covered : std::initializer_list<QWidget *>{question_, options_[0], options_[1], options_[2], options_[3], submit_, position_, correctSoFar_})
+            EXPECT(covered->isHidden() == !Running(), covered->objectName() + QStringLiteral(" shown wrongly"));
+
         if (QWidget *focus = QApplication::focusWidget())
-            EXPECT(focus->isVisible() && focus->isEnabled(), QStringLiteral("the focus is on ") + Name(focus) + QStringLiteral(", hidden or disabled"));
+            EXPECT(focus->isEnabled() && (oathmark::test::SeenByUser(focus) || focus->window() != form_.get()),
+                   QStringLiteral("the focus is on ") + Name(focus) + QStringLiteral(", out of sight or disabled"));
         EXPECT(form_->isVisible(), QStringLiteral("the window closed"));
     }
 
@@ -768,7 +775,8 @@ class RandomUseTest : public QObject {
     }
 
     // Goes from the length box through the page with the keyboard: Tab onto Start draws, Space
-    // selects an option behind the panel and Space on Submit sends it.
+    // moves on past Start to what lies beyond it (never the covered options), and Space presses
+    // what the focus reached.
     std::optional<QString> BeginKeyboardRound()
     {
         if (!OnPage(page_) || Running())
@@ -1061,9 +1069,9 @@ private slots:
         if (!failure_.isEmpty())
             QFAIL(qPrintable(FailureReport()));
 
-        qInfo("%d actions: %d finishes (%d reports checked, %d could not be written), %d answers given behind the panel, "
+        qInfo("%d actions: %d finishes (%d reports checked, %d could not be written), "
               "longest run %d, %d errors shown, %d windows",
-              actionNumber_, stats_.finishes, stats_.reports, stats_.failedReports, stats_.idleAnswers,
+              actionNumber_, stats_.finishes, stats_.reports, stats_.failedReports,
               stats_.longestRun, stats_.errors, stats_.windows);
     }
 };

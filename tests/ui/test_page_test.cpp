@@ -114,9 +114,10 @@ private slots:
         QCOMPARE(Length()->count(), 19);
         QCOMPARE(Length()->itemText(18), QStringLiteral("95"));
         QCOMPARE(Length()->maxVisibleItems(), 8);
-        QVERIFY(Submit()->isEnabled()); // covered, but enabled until the first Start
+        QVERIFY(Submit()->isEnabled()); // enabled until the first Start, but covered: out of reach
+        QVERIFY(!Submit()->isVisible());
         QCOMPARE(Find<QPlainTextEdit>("Memo2")->toPlainText(),
-                 QStringLiteral("            \n \n            5 questions were exluded from multiple choice test, \n"
+                 QStringLiteral("            \n \n            4 questions were exluded from multiple choice test, \n"
                                 "                                 because of their nature."));
         QCOMPARE(Find<QLabel>("Label18")->text(),
                  QStringLiteral("Choose the number of questions you'd like to be asked and then click the \"Start "
@@ -217,7 +218,7 @@ private slots:
         QTest::mouseClick(Start(), Qt::LeftButton);
         QCOMPARE(Text("Label26"), QStringLiteral("1 of 5"));
         QCOMPARE(Text("Label21"), QStringLiteral("0"));
-        QCOMPARE(Submit()->text(), QStringLiteral("Select one of the options. Then press this button"));
+        QCOMPARE(Submit()->text(), QStringLiteral("Submit")); // the last run's request is not this run's
         QCOMPARE(page_->Run().AskedCount(), 1);
     }
 

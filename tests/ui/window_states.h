@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "about_page.h"
+#include "main_window.h"
+#include "practice_page.h"
+#include "test_page.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace oathmark::test {
+
+// The real window, shown and active, in a scratch working folder (the report is written
+// there) that links to the program's content; and the ways a user brings it into each state.
+class TWindowInStates {
+public:
+    TWindowInStates()
+        : previousFolder_(QDir::currentPath())
+    {
+        for (const char *content : {"study", "answers"})
+            QFile::link(QDir(previousFolder_).absoluteFilePath(QLatin1String(content)),
+                        QDir(folder_.path()).filePath(QLatin1String(content)));
+        QDir::setCurrent(folder_.path());
+        form_ = std::make_unique<ui::TForm1>();
+        form_->show();
+        active_ = QTest::qWaitForWindowActive(form_.get());
+    }
+    ~TWindowInStates()
+    {
+        form_.reset();
+        QDir::setCurrent(previousFolder_);
+    }
+    TWindowInStates(const TWindowInStates &) = delete;
+    TWindowInStates &operator=(const TWindowInStates &) = delete;
+
+    bool Active() const { return active_; }
+    ui::TForm1 &Form() const { return *form_; }
+    ui::TTestPage *TestPage() const { return form_->EnsureTestPage(); }
+    template <typename T> T *OnTestPage(const QString &name) const { return TestPage()->findChild<T *>(name); }
+    QPushButton *Start() const { return OnTestPage<QPushButton>(QStringLiteral("Button1")); }
+    QPushButton *Submit() const { return OnTestPage<QPushButton>(QStringLiteral("Button2")); }
+    QPushButton *End() const { return OnTestPage<QPushButton>(QStringLiteral("Button3")); }
+    QComboBox *Length() const { return OnTestPage<QComboBox>(QStringLiteral("ComboBox2")); }
+    QRadioButton *Option(int k) const { return OnTestPage<QRadioButton>(QStringLiteral("RadioButton%1").arg(k)); }
+    int Right() const { return TestPage()->Run().CorrectOption()[TestPage()->Run().AskedCount()]; }
+
+    // The page at index, with the keyboard focus on the tab bar, as after clicking its tab.
+    void ShowPageAt(int index) const
+    {
+        form_->PageControl()->setCurrentIndex(index);
+        form_->PageControl()->tabBar()->setFocus(Qt::MouseFocusReason);
+    }
+    void Show(QWidget *page) const { ShowPageAt(form_->PageControl()->indexOf(Tab(page))); }
+
+    // The states the issue names, by their row names in the tests' tables.
+    static QStringList StateNames()
+    {
+        return {"practice",          "practice revealed", "test idle",   "test first question drawn",
+                "test running",      "test asked for an option",       "test finished", "test ended"};
+    }
+    void Reach(const QString &state) const
+    {
+        if (state.startsWith(QLatin1String("practice"))) {
+            Show(form_->PracticePage());
+            if (state.endsWith(QLatin1String("revealed")))
+                QTest::mouseClick(form_->PracticePage()->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            return;
+        }
+        Show(TestPage());
+        if (state == QLatin1String("test first question drawn")) {
+            Length()->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (state != QLatin1String("test idle")) {
+            if (state == QLatin1String("test finished"))
+                Length()->setEditText(QStringLiteral("1"));
+            QTest::mouseClick(Start(), Qt::LeftButton);
+            if (state == QLatin1String("test asked for an option"))
+                QTest::mouseClick(Submit(), Qt::LeftButton);
+            if (state == QLatin1String("test finished")) {
+                QTest::mouseClick(Option(Right()), Qt::LeftButton, {}, QPoint(30, 8));
+                QTest::mouseClick(Submit(), Qt::LeftButton);
+            }
+            if (state == QLatin1String("test ended"))
+                QTest::mouseClick(End(), Qt::LeftButton);
+        }
+    }
+
+private:
+    // The tab's own widget that holds page (pages built on first use sit in a place holder).
+    QWidget *Tab(QWidget *page) const
+    {
+        while (page && page->parentWidget() && form_->PageControl()->indexOf(page) < 0)
+            page = page->parentWidget();
+        return page;
+    }
+
+    QString previousFolder_;
+    QTemporaryDir folder_;
+    std::unique_ptr<ui::TForm1> form_;
+    bool active_ = false;
+};
+
+} // namespace oathmark::test
