@@ -32,7 +32,7 @@ TAsUrlLabel *Link(QWidget *parent, const TLinkOpener &openLink, const char *name
     link->SetHoverBackground(link->palette().color(QPalette::Button));
     link->SetHoverAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->setAccessibleName(address);
-    link->setAccessibleDescription(QStringLiteral("Link, opens %1").arg(target));
+    link->setAccessibleDescription(QStringLiteral("Opens %1").arg(target));
     // The whole address shows: a longer one than the layout planned for widens the label.
     link->resize(std::max(width, link->sizeHint().width()), link->height());
     return link;

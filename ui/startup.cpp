@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "accessibility.h"
 #include "app_icon.h"
 #include "application.h"
 #include "build_settings.h"
@@ -15,6 +16,7 @@ namespace oathmark::ui {
 void PrepareApplication(TApplication &application)
 {
     InstallFontSubstitutes();
+    InstallAccessibleInterfaces();
     application.setFont(DefaultFont());
 
     application.setWindowIcon(ApplicationIcon());

@@ -28,6 +28,8 @@ public:
 
     // The link target with leading and trailing characters of codes 0 to 32 removed.
     static QString TrimmedTarget(const QString &url);
+    // Opens the target, as a click does (for the keyboard and screen readers).
+    void Activate();
 
 signals:
     void clicked();
@@ -40,8 +42,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Activate();
-
     // What the hover look replaces, to be put back when the mouse leaves.
     struct Look {
         QPalette palette;
