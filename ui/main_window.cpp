@@ -7,6 +7,7 @@
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
+#include "window_placement.h"
 
 #include <QEvent>
 #include <QShowEvent>
@@ -34,7 +35,7 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     setWindowTitle(QString::fromLatin1(kCaption));
     // The page control at 4, 3, 748 x 422 with the same margin right and bottom.
     setFixedSize(4 + 748 + 4, 3 + 422 + 3);
-    move(kWindowPosition);
+    OpenOnScreen(this, kWindowPosition);
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
