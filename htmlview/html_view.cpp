@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -120,6 +122,23 @@ void THtmlView::ShowNote(const QString &text)
 QString THtmlView::CurrentPath() const
 {
     return source().toLocalFile();
+}
+
+void THtmlView::keyPressEvent(QKeyEvent *event)
+{
+    // Ctrl+Home and Ctrl+End go to the top and the bottom of the page, as in any reader: the
+    // toolkit moves only a text cursor with them, which a read-only view does not show. The
+    // cursor goes there too, so that Tab then walks the links from there.
+    const bool top = event->matches(QKeySequence::MoveToStartOfDocument);
+    if (top || event->matches(QKeySequence::MoveToEndOfDocument)) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(top ? QTextCursor::Start : QTextCursor::End);
+        setTextCursor(cursor);
+        verticalScrollBar()->triggerAction(top ? QAbstractSlider::SliderToMinimum : QAbstractSlider::SliderToMaximum);
+        event->accept();
+        return;
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 void THtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)

@@ -3,6 +3,7 @@
 
 #include "content_path.h"
 #include "error_boundary.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "html_view.h"
 #include "jpeg_decode.h"
@@ -222,6 +223,7 @@ TPracticePage::TPracticePage(const TSeams &seams, std::span<const std::uint8_t> 
     memo1_->setTabChangesFocus(true);
     memo1_->setAccessibleName(QStringLiteral("Your answer"));
     memo1_->setAccessibleDescription(QStringLiteral("A place to write your answer; it is not checked or kept."));
+    ShowFocusFrame(memo1_);
 
     label3_ = QuestionLabel(this, 3, 213, kColumnWidth, 16);
     label3_->setObjectName(QStringLiteral("Label3"));
@@ -234,6 +236,7 @@ TPracticePage::TPracticePage(const TSeams &seams, std::span<const std::uint8_t> 
     webBrowser2_->setGeometry(13, 259, 0, 57);
     SetShownWidth(webBrowser2_, 0);
     webBrowser2_->setAccessibleName(QStringLiteral("Correct answer"));
+    ShowFocusFrame(webBrowser2_);
 
     bitBtn1_ = new QPushButton(QStringLiteral("click here to get the correct answer"), this);
     bitBtn1_->setObjectName(QStringLiteral("BitBtn1"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "seams.h"
 
+#include "error_box_text.h"
+
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -9,7 +11,8 @@ namespace oathmark::ui {
 
 void ShowModalErrorBox(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, title, WithBreakOpportunities(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // a file name is not markup
     box.exec();
 }
 

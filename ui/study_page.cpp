@@ -3,6 +3,7 @@
 
 #include "content_path.h"
 #include "error_boundary.h"
+#include "focus_frame.h"
 #include "html_view.h"
 #include "widget_factories.h"
 
@@ -54,6 +55,7 @@ TStudyPage::TStudyPage(const TSeams &seams, QWidget *parent)
     webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
     webBrowser1_->setGeometry(7, 56, 729, 329);
     webBrowser1_->setAccessibleName(QStringLiteral("Study guide"));
+    ShowFocusFrame(webBrowser1_);
 
     comboBox1_ = new QComboBox(this);
     comboBox1_->setObjectName(QStringLiteral("ComboBox1"));

@@ -5,6 +5,7 @@
 #include "content_path.h"
 #include "error_boundary.h"
 #include "errors.h"
+#include "focus_frame.h"
 #include "fonts.h"
 #include "html_view.h"
 #include "label_fit.h"
@@ -226,6 +227,7 @@ void TTestPage::BuildPanel(const TLinkOpener &openLink)
     webBrowser3_->setGeometry(8, 96, 0, 209);
     SetShownWidth(webBrowser3_, 0);
     webBrowser3_->setAccessibleName(QStringLiteral("Report of incorrect answers"));
+    ShowFocusFrame(webBrowser3_);
 
     memo2_ = new QPlainTextEdit(kNote, panel1_);
     memo2_->setObjectName(QStringLiteral("Memo2"));
@@ -233,6 +235,7 @@ void TTestPage::BuildPanel(const TLinkOpener &openLink)
     memo2_->setReadOnly(true);
     SetColors(memo2_, Qt::black, Qt::white);
     memo2_->setAccessibleName(QStringLiteral("Note"));
+    ShowFocusFrame(memo2_);
 }
 
 void TTestPage::SetCovered(bool covered)
