@@ -137,7 +137,7 @@ private slots:
 
     void aboutLinksAreLinksThatOpen()
     {
-        TLinkRecorder links;
+        TLinkRecorder &links = window_->Seams().links;
         ui::TAboutPage *about = window_->Form().EnsureAboutPage();
         window_->Show(about);
         for (ui::TAsUrlLabel *link : {about->EmailLink(), about->SiteLink(), about->UpgradesLink()}) {

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Oathmark 1.0 (oct.2002)"));
         QCOMPARE(form.minimumSize(), QSize(756, 428));
         QCOMPARE(form.maximumSize(), QSize(756, 428));
-        QCOMPARE(form.pos(), QPoint(262, 221));
+        // Where it opens on a screen too narrow for it: WindowPlacementTest.
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(form.PageControl()->geometry(), QRect(4, 3, 748, 422));

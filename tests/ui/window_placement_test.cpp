@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 #include "qtest_oathmark.h"
+#include "test_seams.h"
 #include "window_placement.h"
 
 #include <QScreen>
@@ -44,7 +45,8 @@ private slots:
     void windowFitsTheScreenItOpensOn()
     {
         // The headless screen (800 pixels wide) is narrower than the window at 262.
-        TForm1 form;
+        oathmark::test::TTestSeams seams;
+        TForm1 form(seams.Seams());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect available = form.screen()->availableGeometry();

@@ -4,17 +4,16 @@
 #include "about_page.h"
 #include "main_window.h"
 #include "practice_page.h"
+#include "scratch_folder.h"
 #include "test_page.h"
+#include "test_seams.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -26,25 +25,17 @@ namespace oathmark::test {
 class TWindowInStates {
 public:
     TWindowInStates()
-        : previousFolder_(QDir::currentPath())
     {
-        for (const char *content : {"study", "answers"})
-            QFile::link(QDir(previousFolder_).absoluteFilePath(QLatin1String(content)),
-                        QDir(folder_.path()).filePath(QLatin1String(content)));
-        QDir::setCurrent(folder_.path());
-        form_ = std::make_unique<ui::TForm1>();
+        form_ = std::make_unique<ui::TForm1>(seams_.Seams());
         form_->show();
-        active_ = QTest::qWaitForWindowActive(form_.get());
+        active_ = folder_.IsValid() && QTest::qWaitForWindowActive(form_.get());
     }
-    ~TWindowInStates()
-    {
-        form_.reset();
-        QDir::setCurrent(previousFolder_);
-    }
+    ~TWindowInStates() { form_.reset(); }
     TWindowInStates(const TWindowInStates &) = delete;
     TWindowInStates &operator=(const TWindowInStates &) = delete;
 
     bool Active() const { return active_; }
+    TTestSeams &Seams() { return seams_; }
     ui::TForm1 &Form() const { return *form_; }
     ui::TTestPage *TestPage() const { return form_->EnsureTestPage(); }
     template <typename T> T *OnTestPage(const QString &name) const { return TestPage()->findChild<T *>(name); }
@@ -105,8 +96,8 @@ private:
         return page;
     }
 
-    QString previousFolder_;
-    QTemporaryDir folder_;
+    TScratchWorkingFolder folder_;
+    TTestSeams seams_;
     std::unique_ptr<ui::TForm1> form_;
     bool active_ = false;
 };
