@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answer_hearing.h"
+
+#include "typed_text.h"
+#include "word_forms.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace oathmark::judge {
+
+namespace {
+
+// A word the learner typed, seen from the question asked.
+struct TLearnerWord {
+    TWord word;
+    // Not a word of the list or a small word: may be a misspelling of an answer's word.
+    bool misspellable = false;
+    bool neutral = false;  // says nothing by itself here: filler, a word of the question ...
+    bool strong = false;   // a name or number that states a fact of its own
+    bool negation = false; // a negation that is not a doubt ("I don't know")
+};
+
+struct TPiece {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    TJoin before = TJoin::List;
+    TJoin after = TJoin::List;
+};
+
+enum class TSpelling { Tolerant, Exact };
+
+bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelling)
+{
+    const TToken &typed = learner.word.token;
+    if (typed.kind == TTokenKind::Number || answer.token.kind == TTokenKind::Number)
+        return typed.kind == answer.token.kind && typed.value == answer.token.value;
+    if (learner.word.stem == answer.stem || (learner.word.concepts & answer.concepts) != 0)
+        return true;
+    if (spelling == TSpelling::Exact || !learner.misspellable || answer.token.text.starts_with('#'))
+        return false;
+    return WithinEditDistance(typed.text, answer.token.text, SpellingTolerance(answer.token.text.size())) ||
+           WithinEditDistance(learner.word.stem, answer.stem, SpellingTolerance(answer.stem.size()));
+}
+
+struct TFound {
+    const TVariant *variant = nullptr;
+    std::vector<std::size_t> consumed;
+    std::size_t matched = 0;
+};
+
+class THearer {
+public:
+    THearer(const TCompiledQuestion &question, const TVocabulary &vocabulary, std::span<const TCompiledQuestion> list,
+            const std::vector<TToken> &tokens)
+        : question_(question), vocabulary_(vocabulary), list_(list)
+    {
+        TJoin before = TJoin::List;
+        bool startPiece = true;
+        for (const TToken &token : tokens) {
+            if (token.kind == TTokenKind::Separator) {
+                if (!pieces_.empty())
+                    pieces_.back().after = token.join;
+                before = token.join;
+                startPiece = true;
+                continue;
+            }
+            if (startPiece)
+                pieces_.push_back({words_.size(), words_.size(), before, TJoin::List});
+            startPiece = false;
+            words_.push_back(Learn(token));
+            pieces_.back().end = words_.size();
+        }
+        MarkDoubts();
+        MarkTagQuestions();
+        used_.assign(words_.size(), false);
+        ListWhereHeard();
+    }
+
+    THearing Hear()
+    {
+        MatchAccepted();
+        THearing hearing;
+        for (const TFound &found : matches_) {
+            if (std::find(hearing.answers.begin(), hearing.answers.end(), found.variant->answer) == hearing.answers.end())
+                hearing.answers.push_back(found.variant->answer);
+        }
+        hearing.reason = Verdict(hearing.answers.size());
+        return hearing;
+    }
+
+private:
+    TLearnerWord Learn(const TToken &token)
+    {
+        TLearnerWord learner{MakeWord(token)};
+        const TWord &word = learner.word;
+        if (token.kind == TTokenKind::Number) {
+            const bool inQuestion = std::find(question_.questionNumbers.begin(), question_.questionNumbers.end(),
+                                              token.value) != question_.questionNumbers.end();
+            learner.neutral = token.wordOne || inQuestion;
+            learner.strong = !learner.neutral && !question_.answerNumbers.contains(token.value);
+            return learner;
+        }
+        const bool ofQuestion = question_.questionStems.contains(word.stem);
+        learner.misspellable = !vocabulary_.known.contains(word.stem) && !IsStopWord(token.text);
+        learner.negation = word.negation;
+        learner.neutral = !word.negation && (IsStopWord(token.text) || token.text.size() == 1 ||
+                                             IsLightWord(word.stem) || ofQuestion);
+        // A name, a unit or "before" / "after" that none of the question's answers holds.
+        learner.strong = !ofQuestion && !question_.answerStems.contains(word.stem) &&
+                         (vocabulary_.proper.contains(word.stem) || IsUnitOfTime(word.stem) ||
+                          word.token.text == "before" || word.token.text == "after");
+        return learner;
+    }
+
+    // "I don't know", "not sure", "no idea": a doubt, not a denial.
+    void MarkDoubts()
+    {
+        for (std::size_t i = 0; i < words_.size(); ++i) {
+            if (!words_[i].negation)
+                continue;
+            for (std::size_t k = i + 1; k < words_.size() && k <= i + 3; ++k) {
+                if (words_[k].word.token.kind == TTokenKind::Word && IsDoubtWord(words_[k].word.token.text)) {
+                    for (std::size_t d = i; d <= k; ++d) {
+                        words_[d].negation = false;
+                        words_[d].neutral = true;
+                        words_[d].strong = false;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+
+    // Where each word of the question's answers is heard among the learner's words, in order:
+    // worked out once for each distinct typed word, so pieces and runs only look it up.
+    void ListWhereHeard()
+    {
+        heardAt_.assign(question_.wordCount, {});
+        hearing_.assign(pieces_.size(), 0);
+        pieceOf_.resize(words_.size());
+        for (std::size_t p = 0; p < pieces_.size(); ++p)
+            std::fill(pieceOf_.begin() + static_cast<std::ptrdiff_t>(pieces_[p].begin),
+                      pieceOf_.begin() + static_cast<std::ptrdiff_t>(pieces_[p].end), p);
+        std::unordered_map<std::string, std::vector<int>> ids;
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            const TToken &token = words_[w].word.token;
+            const std::string key = (token.kind == TTokenKind::Number ? "#" : "") + token.text;
+            auto [found, added] = ids.try_emplace(key);
+            if (added) {
+                for (std::size_t id = 0; id < question_.wordCount; ++id) {
+                    if (SameWord(words_[w], question_.words[id], TSpelling::Tolerant))
+                        found->second.push_back(static_cast<int>(id));
+                }
+            }
+            for (const int id : found->second)
+                heardAt_[static_cast<std::size_t>(id)].push_back(w);
+            if (!found->second.empty())
+                ++hearing_[pieceOf_[w]];
+        }
+    }
+
+    // The first unused learner word in [begin, end) heard as one of the slot's words; end if none.
+    std::size_t FirstHeard(const TSlot &slot, std::size_t begin, std::size_t end) const
+    {
+        std::size_t first = end;
+        for (const TWord &answer : slot.alternatives) {
+            const std::vector<std::size_t> &at = heardAt_[static_cast<std::size_t>(answer.id)];
+            auto it = std::lower_bound(at.begin(), at.end(), begin);
+            while (it != at.end() && *it < first && used_[*it])
+                ++it;
+            if (it != at.end() && *it < first)
+                first = *it;
+        }
+        return first;
+    }
+
+    // Whether the learner's word w is heard as one of the slot's words, spelt as it is.
+    bool HearsExactly(std::size_t w, const TSlot &slot) const
+    {
+        return std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
+                           [&](const TWord &answer) { return SameWord(words_[w], answer, TSpelling::Exact); });
+    }
+
+    // "It is the Constitution, right?": a word asking for agreement, alone after the answer.
+    void MarkTagQuestions()
+    {
+        for (const TPiece &piece : pieces_) {
+            if (piece.end - piece.begin == 1 && piece.begin > 0 && words_[piece.begin].word.token.text == "right")
+                words_[piece.begin].neutral = true;
+        }
+    }
+
+    // Whether the variant is heard in the pieces from firstPiece on; fills `found`.
+    bool Try(const TVariant &variant, std::size_t firstPiece, std::size_t pieceCount, bool needAll, TFound &found) const
+    {
+        const std::size_t begin = pieces_[firstPiece].begin;
+        const std::size_t end = pieces_[firstPiece + pieceCount - 1].end;
+        found.variant = &variant;
+        found.consumed.clear();
+        found.matched = 0;
+        const std::size_t n = variant.required.size();
+        const std::size_t needed = needAll || variant.enumeration ? n : SlotsNeeded(n);
+        std::size_t missing = 0;
+        for (const TSlot &slot : variant.required) {
+            const std::size_t at = FirstHeard(slot, begin, end);
+            if (at == end) {
+                if (slot.must || ++missing > n - needed)
+                    return false;
+                continue;
+            }
+            ++found.matched;
+            if (std::find(found.consumed.begin(), found.consumed.end(), at) == found.consumed.end())
+                found.consumed.push_back(at);
+        }
+        if (found.matched == 0)
+            return false;
+        if (pieceCount > 1) {
+            for (std::size_t p = firstPiece; p < firstPiece + pieceCount; ++p) {
+                const bool contributes = std::any_of(found.consumed.begin(), found.consumed.end(), [&](std::size_t w) {
+                    return w >= pieces_[p].begin && w < pieces_[p].end;
+                });
+                if (!contributes)
+                    return false;
+            }
+        }
+        for (const TSlot &slot : variant.optional) {
+            for (const TWord &answer : slot.alternatives) {
+                const std::vector<std::size_t> &at = heardAt_[static_cast<std::size_t>(answer.id)];
+                const auto it = std::find_if(std::lower_bound(at.begin(), at.end(), begin), at.end(), [&](std::size_t w) {
+                    return w >= end || (!used_[w] && std::find(found.consumed.begin(), found.consumed.end(), w) ==
+                                                         found.consumed.end());
+                });
+                if (it != at.end() && *it < end) {
+                    found.consumed.push_back(*it);
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool Heard(int answer) const
+    {
+        return std::any_of(matches_.begin(), matches_.end(),
+                           [&](const TFound &found) { return found.variant->answer == answer; });
+    }
+
+    bool Better(const TFound &candidate, const std::optional<TFound> &best) const
+    {
+        if (!best)
+            return true;
+        if (candidate.consumed.size() != best->consumed.size())
+            return candidate.consumed.size() > best->consumed.size();
+        const double coverage = double(candidate.matched) / double(candidate.variant->required.size());
+        const double bestCoverage = double(best->matched) / double(best->variant->required.size());
+        if (coverage != bestCoverage)
+            return coverage > bestCoverage;
+        return !Heard(candidate.variant->answer) && Heard(best->variant->answer);
+    }
+
+    std::optional<TFound> Best(const std::vector<TVariant> &variants, std::size_t firstPiece, std::size_t pieceCount,
+                               bool needAll) const
+    {
+        std::optional<TFound> best;
+        for (std::size_t p = firstPiece; p < firstPiece + pieceCount; ++p) {
+            if (hearing_[p] == 0)
+                return best; // a piece where nothing of the answers is heard
+        }
+        for (const TVariant &variant : variants) {
+            if (variant.separators + 1 >= pieceCount && Try(variant, firstPiece, pieceCount, needAll, scratch_) &&
+                Better(scratch_, best))
+                best = scratch_;
+        }
+        return best;
+    }
+
+    void Take(TFound found)
+    {
+        for (const std::size_t w : found.consumed)
+            used_[w] = true;
+        matches_.push_back(std::move(found));
+    }
+
+    // Each piece in turn: first an answer that spans it and the pieces after it ("Senate and
+    // House"), then the answers within it, the one that explains most words first.
+    void MatchAccepted()
+    {
+        const std::size_t longest = question_.mostSeparators + 1;
+        for (std::size_t p = 0; p < pieces_.size(); ++p) {
+            for (std::size_t count = std::min(longest, pieces_.size() - p); count >= 2; --count) {
+                if (auto found = Best(question_.accepted, p, count, false)) {
+                    Take(std::move(*found));
+                    break;
+                }
+            }
+            while (auto found = Best(question_.accepted, p, 1, false)) {
+                const TVariant &variant = *found->variant;
+                const std::size_t surname = found->consumed.front();
+                Take(std::move(*found));
+                if (variant.surnameOnly && surname > pieces_[p].begin && !used_[surname - 1] &&
+                    !words_[surname - 1].neutral)
+                    otherPerson_ = true;
+            }
+        }
+    }
+
+    bool HeardRefused() const
+    {
+        for (std::size_t p = 0; p < pieces_.size(); ++p) {
+            const std::size_t longest = std::min(pieces_.size() - p, question_.mostRefusedSeparators + 1);
+            for (std::size_t count = 1; count <= longest; ++count) {
+                if (Best(question_.refused, p, count, true))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool PieceSaysSomething(const TPiece &piece) const
+    {
+        bool content = false;
+        for (std::size_t w = piece.begin; w < piece.end; ++w) {
+            if (used_[w])
+                return false;
+            content = content || !words_[w].neutral;
+        }
+        return content;
+    }
+
+    // The whole piece is an accepted answer to another question of the list, word for word, or
+    // at least half of one with nothing else ("executive and legislative" for the branch the
+    // President leads).
+    bool AnswersAnotherQuestion(std::size_t p) const
+    {
+        const TPiece &piece = pieces_[p];
+        std::vector<bool> explained(piece.end - piece.begin);
+        for (const TCompiledQuestion &other : list_) {
+            if (other.question == question_.question || other.question->number == question_.question->number)
+                continue;
+            for (const TVariant &variant : other.accepted) {
+                std::fill(explained.begin(), explained.end(), false);
+                std::size_t heard = 0;
+                for (const TSlot &slot : variant.required) {
+                    bool slotHeard = false;
+                    for (std::size_t w = piece.begin; w < piece.end; ++w) {
+                        if (HearsExactly(w, slot)) {
+                            explained[w - piece.begin] = true;
+                            slotHeard = true;
+                        }
+                    }
+                    heard += slotHeard ? 1 : 0;
+                }
+                if (heard == 0 || heard * 2 < variant.required.size())
+                    continue;
+                for (const TSlot &slot : variant.optional) {
+                    for (std::size_t w = piece.begin; w < piece.end; ++w)
+                        explained[w - piece.begin] = explained[w - piece.begin] || HearsExactly(w, slot);
+                }
+                bool whole = true;
+                for (std::size_t w = piece.begin; w < piece.end && whole; ++w)
+                    whole = explained[w - piece.begin] || words_[w].neutral;
+                if (whole)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    TReason Verdict(std::size_t heard) const
+    {
+        if (HeardRefused())
+            return TReason::RefusedAnswer;
+        if (heard == 0)
+            return TReason::NothingHeard;
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            if (!used_[w] && words_[w].negation)
+                return TReason::Negation;
+        }
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            if (!used_[w] && words_[w].strong)
+                return TReason::OtherFact;
+        }
+        if (otherPerson_)
+            return TReason::OtherPerson;
+        for (std::size_t p = 0; p < pieces_.size(); ++p) {
+            if (!PieceSaysSomething(pieces_[p]))
+                continue;
+            if (pieces_[p].before == TJoin::Or || pieces_[p].after == TJoin::Or)
+                return TReason::Hedge;
+            if (AnswersAnotherQuestion(p))
+                return TReason::OtherQuestion;
+        }
+        if (heard < static_cast<std::size_t>(std::max(1, question_.question->itemsNeeded)))
+            return TReason::TooFew;
+        return TReason::Accepted;
+    }
+
+    const TCompiledQuestion &question_;
+    const TVocabulary &vocabulary_;
+    std::span<const TCompiledQuestion> list_;
+    std::vector<TLearnerWord> words_;
+    std::vector<TPiece> pieces_;
+    std::vector<bool> used_;
+    std::vector<std::vector<std::size_t>> heardAt_; // by answer word id: learner words, in order
+    std::vector<std::size_t> hearing_;               // by piece: its words heard as any answer word
+    std::vector<std::size_t> pieceOf_;               // by learner word
+    mutable TFound scratch_;
+    std::vector<TFound> matches_;
+    bool otherPerson_ = false;
+};
+
+} // namespace
+
+THearing Hear(const TCompiledQuestion &question, const TVocabulary &vocabulary,
+              std::span<const TCompiledQuestion> list, std::string_view typed)
+{
+    if (question.question->own != data::TOwnAnswer::None)
+        return {TReason::OwnAnswer, {}};
+    const std::vector<TToken> tokens = Tokenise(FoldTypedText(JudgedPart(typed)));
+    return THearer(question, vocabulary, list, tokens).Hear();
+}
+
+} // namespace oathmark::judge

@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "compiled_question.h"
+
+#include "answer_variants.h"
+#include "typed_text.h"
+#include "word_forms.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace oathmark::judge {
+
+namespace {
+
+std::vector<TToken> TokensOf(std::string_view text)
+{
+    return Tokenise(FoldTypedText(text));
+}
+
+bool IsContent(const TToken &token)
+{
+    if (token.kind == TTokenKind::Number)
+        return true;
+    return token.kind == TTokenKind::Word && token.text.size() > 1 && !IsStopWord(token.text);
+}
+
+// "Name the three branches", "What are the two parts": how many parts the question asks to be
+// said together; 0 when it asks for no such count. Counts in digits ("13 stripes", "age 18
+// through 25") count nothing.
+int CountWord(const data::TCivicsQuestion &question)
+{
+    static constexpr std::array<std::string_view, 4> kCounts = {"two", "three", "four", "five"};
+    const std::string folded = FoldTypedText(question.text);
+    std::size_t i = 0;
+    while (i < folded.size()) {
+        std::size_t end = i;
+        while (end < folded.size() && folded[end] >= 'a' && folded[end] <= 'z')
+            ++end;
+        const std::string_view word = std::string_view(folded).substr(i, end - i);
+        for (std::size_t k = 0; k < kCounts.size(); ++k) {
+            if (word == kCounts[k])
+                return static_cast<int>(k) + 2;
+        }
+        i = end + 1;
+    }
+    return 0;
+}
+
+struct TCapitals {
+    std::unordered_set<std::string> capitalised; // inside a sentence: "George Washington", "Civil War"
+    std::unordered_set<std::string> lowercase;   // anywhere: "the president", "civil rights"
+};
+
+void AddCapitals(std::string_view text, TCapitals &capitals)
+{
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    bool opening = true;
+    std::size_t wordLength = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (!isLetter(c)) {
+            // A full stop after an initial ("U.S. Constitution") opens nothing.
+            const bool sentenceEnd = (c == '.' && wordLength > 1) || c == '?' || c == '!' || c == ':';
+            // Typographic quotes and apostrophes are bytes above 0x7F; after an apostrophe the
+            // next word is a lower-case "s" that closes the opening again.
+            if (sentenceEnd || c == '"' || static_cast<unsigned char>(c) >= 0x80)
+                opening = true;
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isLetter(text[end]))
+            ++end;
+        wordLength = end - i;
+        std::string word(text.substr(i, end - i));
+        for (char &letter : word)
+            letter = static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+        if (word.size() > 1 && !IsStopWord(word)) {
+            const std::string stem = Stem(word);
+            if (c >= 'a' && c <= 'z')
+                capitals.lowercase.insert(stem);
+            else if (!opening)
+                capitals.capitalised.insert(stem);
+        }
+        opening = false;
+        i = end;
+    }
+}
+
+void AddKnownWords(std::string_view text, std::unordered_set<std::string> &known)
+{
+    for (const TToken &token : TokensOf(text)) {
+        if (token.kind == TTokenKind::Word)
+            known.insert(Stem(token.text));
+    }
+}
+
+struct TCompileContext {
+    const TVocabulary &vocabulary;
+    const std::unordered_set<std::string> &questionStems;
+    const std::vector<long long> &questionNumbers;
+    int countWord;
+    int itemsNeeded;
+    bool refused;
+};
+
+bool InQuestion(const TCompileContext &context, const TWord &word)
+{
+    if (word.token.kind == TTokenKind::Number)
+        return false; // a number of the answer is said even when the question holds it
+    return context.questionStems.contains(word.stem);
+}
+
+bool IsStrongNumber(const TCompileContext &context, const TWord &word)
+{
+    return word.token.kind == TTokenKind::Number && !word.token.wordOne &&
+           std::find(context.questionNumbers.begin(), context.questionNumbers.end(), word.token.value) ==
+               context.questionNumbers.end();
+}
+
+bool IsLightSlot(const TCompileContext &context, const TSlot &slot)
+{
+    return std::all_of(slot.alternatives.begin(), slot.alternatives.end(), [&](const TWord &word) {
+        if (word.negation)
+            return false;
+        if (IsLightWord(word.stem))
+            return true;
+        return !context.refused && InQuestion(context, word);
+    });
+}
+
+std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAnswerVariant &text, int answer,
+                                       bool person)
+{
+    const std::vector<TToken> tokens = TokensOf(text.text);
+    // Pieces between separators, each a list of its content words; the join after each piece.
+    std::vector<std::vector<TWord>> pieces(1);
+    std::vector<TJoin> joins;
+    for (const TToken &token : tokens) {
+        if (token.kind == TTokenKind::Separator) {
+            pieces.emplace_back();
+            joins.push_back(token.join);
+        } else if (IsContent(token) || IsNegation(token.text)) {
+            pieces.back().push_back(MakeWord(token));
+        }
+    }
+    std::vector<TSlot> slots;
+    std::vector<std::size_t> firstSlot(pieces.size()), lastSlot(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        firstSlot[p] = slots.size();
+        for (TWord &word : pieces[p])
+            slots.push_back({{std::move(word)}, false});
+        lastSlot[p] = slots.size();
+    }
+    // "support or oppose", "local, state, or federal": the words on each side of an "or" (and
+    // single words listed before it) are alternatives for one slot.
+    std::vector<bool> merged(slots.size(), false);
+    for (std::size_t j = 0; j < joins.size(); ++j) {
+        if (joins[j] != TJoin::Or || firstSlot[j] == lastSlot[j] || firstSlot[j + 1] == lastSlot[j + 1])
+            continue;
+        TSlot &into = slots[lastSlot[j] - 1];
+        TSlot &from = slots[firstSlot[j + 1]];
+        into.alternatives.insert(into.alternatives.end(), from.alternatives.begin(), from.alternatives.end());
+        merged[firstSlot[j + 1]] = true;
+        for (std::size_t p = j; p > 0 && joins[p - 1] == TJoin::List && lastSlot[p] - firstSlot[p] == 1 &&
+                                lastSlot[p - 1] > firstSlot[p - 1];
+             --p) {
+            const std::size_t before = lastSlot[p - 1] - 1;
+            into.alternatives.insert(into.alternatives.end(), slots[before].alternatives.begin(),
+                                     slots[before].alternatives.end());
+            merged[before] = true;
+        }
+    }
+    TVariant variant;
+    variant.answer = answer;
+    variant.separators = joins.size();
+    std::size_t contentPieces = 0;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        contentPieces += firstSlot[p] != lastSlot[p] ? 1 : 0;
+    variant.enumeration = !context.refused && context.itemsNeeded == 1 && context.countWord >= 2 &&
+                          contentPieces == static_cast<std::size_t>(context.countWord);
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (merged[s])
+            continue;
+        TSlot &slot = slots[s];
+        slot.must = std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
+                                [](const TWord &word) { return word.negation; });
+        (IsLightSlot(context, slot) ? variant.optional : variant.required).push_back(std::move(slot));
+    }
+    if (variant.required.empty())
+        std::swap(variant.required, variant.optional);
+    if (variant.required.empty())
+        return std::nullopt;
+    if (text.firstClause && (variant.enumeration || variant.required.size() + variant.optional.size() < 2))
+        return std::nullopt;
+    // "Six (6) years", "the 22nd Amendment", "July 4, 1776": the number says it; the one word
+    // beside it may be left out.
+    const auto strongNumbers = std::count_if(variant.required.begin(), variant.required.end(), [&](const TSlot &slot) {
+        return slot.alternatives.size() == 1 && IsStrongNumber(context, slot.alternatives[0]);
+    });
+    const auto others = std::count_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
+        return !slot.must && slot.alternatives[0].token.kind != TTokenKind::Number;
+    });
+    if (strongNumbers > 0 && others == 1) {
+        const auto other = std::find_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
+            return !slot.must && slot.alternatives[0].token.kind != TTokenKind::Number;
+        });
+        variant.optional.push_back(std::move(*other));
+        variant.required.erase(other);
+    }
+    variant.surnameOnly = person && variant.required.size() + variant.optional.size() == 1;
+    return variant;
+}
+
+void AddVariants(const TCompileContext &context, std::string_view official, int answer, bool person,
+                 std::vector<TVariant> &out)
+{
+    for (const TAnswerVariant &text : AnswerVariants(official, person && !context.refused)) {
+        if (auto variant = CompileVariant(context, text, answer, person))
+            out.push_back(std::move(*variant));
+    }
+}
+
+} // namespace
+
+TWord MakeWord(TToken token)
+{
+    TWord word;
+    if (token.kind == TTokenKind::Word) {
+        word.stem = Stem(token.text);
+        word.concepts = Concepts(word.stem);
+        word.negation = IsNegation(token.text);
+    } else {
+        word.stem = token.text;
+    }
+    word.token = std::move(token);
+    return word;
+}
+
+TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions)
+{
+    TVocabulary vocabulary;
+    TCapitals capitals;
+    for (const data::TCivicsQuestion &question : questions) {
+        AddCapitals(question.text, capitals);
+        AddKnownWords(question.text, vocabulary.known);
+        for (const data::TCivicsAnswer &answer : question.answers) {
+            AddCapitals(answer.text, capitals);
+            AddKnownWords(answer.text, vocabulary.known);
+            if (answer.person) {
+                for (const TToken &token : TokensOf(answer.text)) {
+                    if (token.kind == TTokenKind::Word && IsContent(token))
+                        vocabulary.proper.insert(Stem(token.text));
+                }
+            }
+        }
+        for (const std::string_view refused : question.refused)
+            AddKnownWords(refused, vocabulary.known);
+    }
+    // Proper nouns: written with a capital inside a sentence and never without one. General words
+    // written with a capital in titles ("the President", "Independence Day") are written without
+    // one elsewhere in the list, or belong to a synonym group.
+    for (const std::string &stem : capitals.capitalised) {
+        if (!capitals.lowercase.contains(stem) && !IsLightWord(stem) && Concepts(stem) == 0 && !stem.starts_with('#'))
+            vocabulary.proper.insert(stem);
+    }
+    return vocabulary;
+}
+
+TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const TVocabulary &vocabulary)
+{
+    TCompiledQuestion compiled;
+    compiled.question = &question;
+    for (const TToken &token : TokensOf(question.text)) {
+        if (token.kind == TTokenKind::Number)
+            compiled.questionNumbers.push_back(token.value);
+        else if (IsContent(token))
+            compiled.questionStems.insert(Stem(token.text));
+    }
+    const int countWord = CountWord(question);
+    const TCompileContext accepted{vocabulary, compiled.questionStems, compiled.questionNumbers, countWord,
+                                   question.itemsNeeded, false};
+    for (std::size_t a = 0; a < question.answers.size(); ++a)
+        AddVariants(accepted, question.answers[a].text, static_cast<int>(a), question.answers[a].person,
+                    compiled.accepted);
+    const TCompileContext refused{vocabulary, compiled.questionStems, compiled.questionNumbers, countWord,
+                                  question.itemsNeeded, true};
+    for (std::size_t r = 0; r < question.refused.size(); ++r)
+        AddVariants(refused, question.refused[r], static_cast<int>(r), false, compiled.refused);
+    std::unordered_map<std::string, int> ids;
+    for (auto *variants : {&compiled.accepted, &compiled.refused}) {
+        for (TVariant &variant : *variants) {
+            for (auto *slots : {&variant.required, &variant.optional}) {
+                for (TSlot &slot : *slots) {
+                    for (TWord &word : slot.alternatives) {
+                        const std::string key = (word.token.kind == TTokenKind::Number ? "#" : "") + word.token.text;
+                        const auto [found, added] = ids.try_emplace(key, static_cast<int>(ids.size()));
+                        word.id = found->second;
+                        if (added)
+                            compiled.words.push_back(word);
+                    }
+                }
+            }
+        }
+    }
+    compiled.wordCount = ids.size();
+    for (const TVariant &variant : compiled.refused)
+        compiled.mostRefusedSeparators = std::max(compiled.mostRefusedSeparators, variant.separators);
+    for (const TVariant &variant : compiled.accepted) {
+        compiled.mostSeparators = std::max(compiled.mostSeparators, variant.separators);
+        for (const auto *slots : {&variant.required, &variant.optional}) {
+            for (const TSlot &slot : *slots) {
+                for (const TWord &word : slot.alternatives) {
+                    if (word.token.kind == TTokenKind::Number)
+                        compiled.answerNumbers.insert(word.token.value);
+                    else
+                        compiled.answerStems.insert(word.stem);
+                }
+            }
+        }
+    }
+    return compiled;
+}
+
+std::size_t SlotsNeeded(std::size_t n)
+{
+    if (n <= 2)
+        return n;
+    if (n <= 4)
+        return n - 1;
+    return std::max<std::size_t>(3, (n * 45 + 99) / 100);
+}
+
+} // namespace oathmark::judge

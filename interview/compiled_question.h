@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "answer_tokens.h"
+#include "civics_2025.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace oathmark::judge {
+
+// A word of a typed or an accepted answer, with what matching needs of it.
+struct TWord {
+    TToken token;
+    std::string stem;
+    std::uint64_t concepts = 0;
+    bool negation = false; // "not", "no", "never" ...
+    // The same number for the same word throughout one compiled question (-1 elsewhere), so that
+    // what a typed word matches is worked out once.
+    int id = -1;
+};
+
+TWord MakeWord(TToken token);
+
+// One thing an answer needs said: any of its alternatives ("Support or oppose" -> support|oppose).
+struct TSlot {
+    std::vector<TWord> alternatives;
+    // Cannot be left out even where an answer may be said in part: a negation.
+    bool must = false;
+};
+
+// One way of saying one accepted (or refused) answer.
+struct TVariant {
+    int answer = 0;              // index into the question's answers (or refused answers)
+    std::vector<TSlot> required; // what must be heard (in part, for a long answer)
+    std::vector<TSlot> optional; // what it may hold besides: words of the question, light words
+    std::size_t separators = 0;  // separators inside it: how many typed items it may span
+    bool enumeration = false;    // "Legislative, executive, and judicial": every part needed
+    bool surnameOnly = false;    // a person by one name: another given name before it is another person
+};
+
+// Words of the whole list that tell its facts apart (names, places, documents), and every stem it
+// uses (a typed word that is one of them is not a misspelling of another).
+struct TVocabulary {
+    std::unordered_set<std::string> proper;
+    std::unordered_set<std::string> known;
+};
+
+TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions);
+
+struct TCompiledQuestion {
+    const data::TCivicsQuestion *question = nullptr;
+    std::vector<TVariant> accepted;
+    std::vector<TVariant> refused;
+    std::unordered_set<std::string> questionStems;
+    std::vector<long long> questionNumbers;
+    // Every word and number of its accepted answers: beside an answer they state no other fact.
+    std::unordered_set<std::string> answerStems;
+    std::unordered_set<long long> answerNumbers;
+    std::size_t mostSeparators = 0;
+    std::size_t mostRefusedSeparators = 0;
+    std::size_t wordCount = 0;  // distinct words of its variants (see TWord::id)
+    std::vector<TWord> words;   // by id
+};
+
+TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const TVocabulary &vocabulary);
+
+// How many of a variant's n required slots a learner must say: all up to two; all but one up to
+// four; beyond, close to half, at least three (long answers are said in part).
+std::size_t SlotsNeeded(std::size_t n);
+
+} // namespace oathmark::judge
