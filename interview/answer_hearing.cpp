@@ -31,11 +31,20 @@ struct TPiece {
 
 enum class TSpelling { Tolerant, Exact };
 
+// "27th" is heard as 27 (a slip an officer forgives), but "one" is not "first" (nor the other
+// way round).
+bool SameNumber(const TToken &typed, const TToken &answer)
+{
+    if (typed.kind != answer.kind || typed.value != answer.value)
+        return false;
+    return typed.value != 1 || !typed.wordOne || !answer.wordOne || typed.ordinal == answer.ordinal;
+}
+
 bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelling)
 {
     const TToken &typed = learner.word.token;
     if (typed.kind == TTokenKind::Number || answer.token.kind == TTokenKind::Number)
-        return typed.kind == answer.token.kind && typed.value == answer.token.value;
+        return SameNumber(typed, answer.token);
     if (learner.word.stem == answer.stem || (learner.word.concepts & answer.concepts) != 0)
         return true;
     if (spelling == TSpelling::Exact || !learner.misspellable || answer.token.text.starts_with('#'))
@@ -98,7 +107,7 @@ private:
         if (token.kind == TTokenKind::Number) {
             const bool inQuestion = std::find(question_.questionNumbers.begin(), question_.questionNumbers.end(),
                                               token.value) != question_.questionNumbers.end();
-            learner.neutral = token.wordOne || inQuestion;
+            learner.neutral = (token.wordOne && !token.ordinal) || inQuestion;
             learner.strong = !learner.neutral && !question_.answerNumbers.contains(token.value);
             return learner;
         }
@@ -161,14 +170,17 @@ private:
         }
     }
 
-    // The first unused learner word in [begin, end) heard as one of the slot's words; end if none.
-    std::size_t FirstHeard(const TSlot &slot, std::size_t begin, std::size_t end) const
+    // The first learner word in [begin, end) heard as one of the slot's words and taken neither
+    // by an answer heard before nor in `taken`; end if none.
+    std::size_t FirstHeard(const TSlot &slot, std::size_t begin, std::size_t end,
+                           const std::vector<std::size_t> &taken) const
     {
         std::size_t first = end;
         for (const TWord &answer : slot.alternatives) {
             const std::vector<std::size_t> &at = heardAt_[static_cast<std::size_t>(answer.id)];
             auto it = std::lower_bound(at.begin(), at.end(), begin);
-            while (it != at.end() && *it < first && used_[*it])
+            while (it != at.end() && *it < first &&
+                   (used_[*it] || std::find(taken.begin(), taken.end(), *it) != taken.end()))
                 ++it;
             if (it != at.end() && *it < first)
                 first = *it;
@@ -201,18 +213,17 @@ private:
         found.consumed.clear();
         found.matched = 0;
         const std::size_t n = variant.required.size();
-        const std::size_t needed = needAll || variant.enumeration ? n : SlotsNeeded(n);
+        const std::size_t needed = needAll || variant.enumeration || variant.lightOnly ? n : SlotsNeeded(n);
         std::size_t missing = 0;
         for (const TSlot &slot : variant.required) {
-            const std::size_t at = FirstHeard(slot, begin, end);
+            const std::size_t at = FirstHeard(slot, begin, end, found.consumed);
             if (at == end) {
                 if (slot.must || ++missing > n - needed)
                     return false;
                 continue;
             }
             ++found.matched;
-            if (std::find(found.consumed.begin(), found.consumed.end(), at) == found.consumed.end())
-                found.consumed.push_back(at);
+            found.consumed.push_back(at);
         }
         if (found.matched == 0)
             return false;
@@ -222,6 +233,14 @@ private:
                     return w >= pieces_[p].begin && w < pieces_[p].end;
                 });
                 if (!contributes)
+                    return false;
+            }
+        }
+        if (variant.lightOnly) {
+            // "The United States" is heard only where nothing else is said.
+            for (std::size_t w = begin; w < end; ++w) {
+                if (!used_[w] && !words_[w].neutral &&
+                    std::find(found.consumed.begin(), found.consumed.end(), w) == found.consumed.end())
                     return false;
             }
         }
@@ -329,38 +348,52 @@ private:
         return content;
     }
 
-    // The whole piece is an accepted answer to another question of the list, word for word, or
-    // at least half of one with nothing else ("executive and legislative" for the branch the
+    // The piece says an accepted answer to another question of the list, word for word: a piece
+    // with words beside an answer of ours that make it that other answer ("Defend the
+    // Constitution" for the supreme law), or a piece of none of ours that is another answer or at
+    // least half of one with nothing else ("executive and legislative" for the branch the
     // President leads).
-    bool AnswersAnotherQuestion(std::size_t p) const
+    bool AnswersAnotherQuestion(std::size_t firstPiece, std::size_t pieceCount) const
     {
-        const TPiece &piece = pieces_[p];
-        std::vector<bool> explained(piece.end - piece.begin);
+        const std::size_t begin = pieces_[firstPiece].begin;
+        const std::size_t end = pieces_[firstPiece + pieceCount - 1].end;
+        bool ours = false;
+        bool extra = false;
+        for (std::size_t w = begin; w < end; ++w) {
+            ours = ours || used_[w];
+            extra = extra || (!used_[w] && !words_[w].neutral);
+        }
+        if (!extra)
+            return false;
+        std::vector<bool> explained(end - begin);
         for (const TCompiledQuestion &other : list_) {
             if (other.question == question_.question || other.question->number == question_.question->number)
                 continue;
             for (const TVariant &variant : other.accepted) {
+                if (variant.separators + 1 < pieceCount)
+                    continue;
                 std::fill(explained.begin(), explained.end(), false);
                 std::size_t heard = 0;
                 for (const TSlot &slot : variant.required) {
                     bool slotHeard = false;
-                    for (std::size_t w = piece.begin; w < piece.end; ++w) {
+                    for (std::size_t w = begin; w < end; ++w) {
                         if (HearsExactly(w, slot)) {
-                            explained[w - piece.begin] = true;
+                            explained[w - begin] = true;
                             slotHeard = true;
                         }
                     }
                     heard += slotHeard ? 1 : 0;
                 }
-                if (heard == 0 || heard * 2 < variant.required.size())
+                const std::size_t n = variant.required.size();
+                if (heard == 0 || (ours ? heard < n : heard * 2 < n))
                     continue;
                 for (const TSlot &slot : variant.optional) {
-                    for (std::size_t w = piece.begin; w < piece.end; ++w)
-                        explained[w - piece.begin] = explained[w - piece.begin] || HearsExactly(w, slot);
+                    for (std::size_t w = begin; w < end; ++w)
+                        explained[w - begin] = explained[w - begin] || HearsExactly(w, slot);
                 }
                 bool whole = true;
-                for (std::size_t w = piece.begin; w < piece.end && whole; ++w)
-                    whole = explained[w - piece.begin] || words_[w].neutral;
+                for (std::size_t w = begin; w < end && whole; ++w)
+                    whole = explained[w - begin] || words_[w].neutral;
                 if (whole)
                     return true;
             }
@@ -384,13 +417,18 @@ private:
         }
         if (otherPerson_)
             return TReason::OtherPerson;
-        for (std::size_t p = 0; p < pieces_.size(); ++p) {
-            if (!PieceSaysSomething(pieces_[p]))
-                continue;
-            if (pieces_[p].before == TJoin::Or || pieces_[p].after == TJoin::Or)
+        for (const TPiece &piece : pieces_) {
+            if (PieceSaysSomething(piece) && (piece.before == TJoin::Or || piece.after == TJoin::Or))
                 return TReason::Hedge;
-            if (AnswersAnotherQuestion(p))
-                return TReason::OtherQuestion;
+        }
+        std::size_t longest = 1;
+        for (const TCompiledQuestion &other : list_)
+            longest = std::max(longest, other.mostSeparators + 1);
+        for (std::size_t p = 0; p < pieces_.size(); ++p) {
+            for (std::size_t count = 1; count <= std::min(longest, pieces_.size() - p); ++count) {
+                if (AnswersAnotherQuestion(p, count))
+                    return TReason::OtherQuestion;
+            }
         }
         if (heard < static_cast<std::size_t>(std::max(1, question_.question->itemsNeeded)))
             return TReason::TooFew;

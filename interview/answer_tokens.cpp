@@ -114,19 +114,19 @@ private:
 
     void Separator(TJoin join)
     {
-        tokens_.push_back({TTokenKind::Separator, {}, 0, false, join});
+        tokens_.push_back({TTokenKind::Separator, {}, 0, false, false, join});
         pieceStart_ = true;
     }
 
-    void Number(long long value)
+    void Number(long long value, bool ordinal = false)
     {
-        tokens_.push_back({TTokenKind::Number, std::to_string(value), value, false, TJoin::List});
+        tokens_.push_back({TTokenKind::Number, std::to_string(value), value, false, ordinal, TJoin::List});
         pieceStart_ = false;
     }
 
     void Word(std::string word)
     {
-        tokens_.push_back({TTokenKind::Word, std::move(word), 0, false, TJoin::List});
+        tokens_.push_back({TTokenKind::Word, std::move(word), 0, false, false, TJoin::List});
         pieceStart_ = false;
     }
 
@@ -292,7 +292,7 @@ private:
             if (number.size() > kLongestNumber)
                 Word(std::string(number));
             else
-                Number(std::stoll(std::string(number)));
+                Number(std::stoll(std::string(number)), ending && !rest.empty() && rest != "s");
             if (!ending)
                 EmitAlphanumeric(rest);
             return;
@@ -343,7 +343,7 @@ std::vector<TToken> JoinPhrases(std::vector<TToken> tokens)
             for (std::size_t k = 0; k < phrase.size && all; ++k)
                 all = IsWord(tokens, i + k, phrase.words[k]);
             if (all) {
-                joined.push_back({TTokenKind::Word, std::string(phrase.as), 0, false, TJoin::List});
+                joined.push_back({TTokenKind::Word, std::string(phrase.as), 0, false, false, TJoin::List});
                 i += phrase.size;
                 matched = true;
                 break;
@@ -373,7 +373,7 @@ std::vector<TToken> ReadNumbers(std::vector<TToken> tokens)
                 static const std::unordered_map<std::string_view, int> roman = {{"i", 1}, {"ii", 2}};
                 if (const auto found = roman.find(tokens[i].text); found != roman.end()) {
                     read.push_back({TTokenKind::Number, std::to_string(found->second), found->second, false,
-                                    TJoin::List});
+                                    false, TJoin::List});
                     ++i;
                     continue;
                 }
@@ -383,7 +383,7 @@ std::vector<TToken> ReadNumbers(std::vector<TToken> tokens)
         }
         const bool afterWar = !read.empty() && read.back().text == "war";
         read.push_back({TTokenKind::Number, std::to_string(number.value), number.value,
-                        number.wordOne && !afterWar, TJoin::List});
+                        number.wordOne && !afterWar, number.ordinal, TJoin::List});
         i += number.words;
     }
     return read;
@@ -397,7 +397,7 @@ std::vector<TToken> MarkSeparators(std::vector<TToken> tokens)
     marked.reserve(tokens.size());
     for (TToken &token : tokens) {
         if (token.kind == TTokenKind::Word && (token.text == "and" || token.text == "plus" || token.text == "or")) {
-            token = {TTokenKind::Separator, {}, 0, false, token.text == "or" ? TJoin::Or : TJoin::List};
+            token = {TTokenKind::Separator, {}, 0, false, false, token.text == "or" ? TJoin::Or : TJoin::List};
         }
         if (token.kind == TTokenKind::Separator) {
             if (marked.empty())

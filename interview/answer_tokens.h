@@ -19,8 +19,10 @@ struct TToken {
     // Number: its value in digits.
     std::string text;
     long long value = 0;
-    // A number written "one" or "first": as often a pronoun as a number.
+    // A number written "one" or "first" ("one" is as often a pronoun as a number).
     bool wordOne = false;
+    // A number said or written as an ordinal: "fourth", "27th".
+    bool ordinal = false;
     TJoin join = TJoin::List;
 
     bool operator==(const TToken &) const = default;

@@ -91,6 +91,39 @@ void AddCapitals(std::string_view text, TCapitals &capitals)
     }
 }
 
+// A name written as one: every word that counts begins with a capital ("Rhode Island", "Stamp
+// Act", "Cherokee"), and it is not a sentence.
+bool IsTitleCase(std::string_view text)
+{
+    if (text.find('.') != std::string_view::npos && text.back() == '.')
+        return false;
+    bool any = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto isLetter = [&](std::size_t k) {
+            return k < text.size() && ((text[k] >= 'A' && text[k] <= 'Z') || (text[k] >= 'a' && text[k] <= 'z'));
+        };
+        if (!isLetter(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (isLetter(end))
+            ++end;
+        std::string word(text.substr(i, end - i));
+        const bool capital = word[0] >= 'A' && word[0] <= 'Z';
+        for (char &c : word)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (word.size() > 1 && !IsStopWord(word)) {
+            if (!capital)
+                return false;
+            any = true;
+        }
+        i = end;
+    }
+    return any;
+}
+
 void AddKnownWords(std::string_view text, std::unordered_set<std::string> &known)
 {
     for (const TToken &token : TokensOf(text)) {
@@ -107,6 +140,18 @@ struct TCompileContext {
     int itemsNeeded;
     bool refused;
 };
+
+bool IsMonth(std::string_view stem)
+{
+    static const std::unordered_set<std::string> months = [] {
+        std::unordered_set<std::string> built;
+        for (const std::string_view month : {"january", "february", "march", "april", "may", "june", "july",
+                                             "august", "september", "october", "november", "december"})
+            built.insert(Stem(month));
+        return built;
+    }();
+    return months.contains(std::string(stem));
+}
 
 bool InQuestion(const TCompileContext &context, const TWord &word)
 {
@@ -175,6 +220,22 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
             merged[before] = true;
         }
     }
+    // "Provide schooling and education", "soldiers who died in military service": words of one
+    // synonym group are one slot, heard once.
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        if (merged[s])
+            continue;
+        for (std::size_t t = s + 1; t < slots.size(); ++t) {
+            if (merged[t] || slots[s].alternatives.size() != 1 || slots[t].alternatives.size() != 1)
+                continue;
+            const TWord &a = slots[s].alternatives[0];
+            const TWord &b = slots[t].alternatives[0];
+            if ((a.concepts & b.concepts) != 0 && !a.negation && !b.negation) {
+                slots[s].alternatives.push_back(b);
+                merged[t] = true;
+            }
+        }
+    }
     TVariant variant;
     variant.answer = answer;
     variant.separators = joins.size();
@@ -187,12 +248,27 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
         if (merged[s])
             continue;
         TSlot &slot = slots[s];
-        slot.must = std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
-                                [](const TWord &word) { return word.negation; });
+        // A negation, or "after" / "before" ("After the Civil War"), turns the answer round when
+        // left out.
+        slot.must = std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [](const TWord &word) {
+            return word.negation || word.token.text == "after" || word.token.text == "before";
+        });
         (IsLightSlot(context, slot) ? variant.optional : variant.required).push_back(std::move(slot));
     }
-    if (variant.required.empty())
+    if (variant.required.empty()) {
         std::swap(variant.required, variant.optional);
+        variant.lightOnly = true;
+    }
+    // "Freedom of speech, religion and assembly": the kind of freedom says it.
+    if (variant.required.size() > 1) {
+        const auto freedom = std::find_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
+            return slot.alternatives.size() == 1 && slot.alternatives[0].token.text == "freedom";
+        });
+        if (freedom != variant.required.end()) {
+            variant.optional.push_back(std::move(*freedom));
+            variant.required.erase(freedom);
+        }
+    }
     if (variant.required.empty())
         return std::nullopt;
     if (text.firstClause && (variant.enumeration || variant.required.size() + variant.optional.size() < 2))
@@ -202,15 +278,21 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
     const auto strongNumbers = std::count_if(variant.required.begin(), variant.required.end(), [&](const TSlot &slot) {
         return slot.alternatives.size() == 1 && IsStrongNumber(context, slot.alternatives[0]);
     });
+    // A month or a name stays: "4" alone is no date, "2" alone no "World War II".
+    const auto droppable = [&](const TSlot &slot) {
+        const TWord &word = slot.alternatives[0];
+        return !slot.must && word.token.kind != TTokenKind::Number && !IsMonth(word.stem) &&
+               !context.vocabulary.proper.contains(word.stem);
+    };
     const auto others = std::count_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
-        return !slot.must && slot.alternatives[0].token.kind != TTokenKind::Number;
+        return slot.alternatives[0].token.kind != TTokenKind::Number;
     });
     if (strongNumbers > 0 && others == 1) {
-        const auto other = std::find_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
-            return !slot.must && slot.alternatives[0].token.kind != TTokenKind::Number;
-        });
-        variant.optional.push_back(std::move(*other));
-        variant.required.erase(other);
+        const auto other = std::find_if(variant.required.begin(), variant.required.end(), droppable);
+        if (other != variant.required.end()) {
+            variant.optional.push_back(std::move(*other));
+            variant.required.erase(other);
+        }
     }
     variant.surnameOnly = person && variant.required.size() + variant.optional.size() == 1;
     return variant;
@@ -245,12 +327,19 @@ TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions)
 {
     TVocabulary vocabulary;
     TCapitals capitals;
+    std::unordered_set<std::string> titled;
     for (const data::TCivicsQuestion &question : questions) {
         AddCapitals(question.text, capitals);
         AddKnownWords(question.text, vocabulary.known);
         for (const data::TCivicsAnswer &answer : question.answers) {
             AddCapitals(answer.text, capitals);
             AddKnownWords(answer.text, vocabulary.known);
+            if (IsTitleCase(answer.text)) {
+                for (const TToken &token : TokensOf(answer.text)) {
+                    if (token.kind == TTokenKind::Word && IsContent(token))
+                        titled.insert(Stem(token.text));
+                }
+            }
             if (answer.person) {
                 for (const TToken &token : TokensOf(answer.text)) {
                     if (token.kind == TTokenKind::Word && IsContent(token))
@@ -264,6 +353,7 @@ TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions)
     // Proper nouns: written with a capital inside a sentence and never without one. General words
     // written with a capital in titles ("the President", "Independence Day") are written without
     // one elsewhere in the list, or belong to a synonym group.
+    capitals.capitalised.insert(titled.begin(), titled.end());
     for (const std::string &stem : capitals.capitalised) {
         if (!capitals.lowercase.contains(stem) && !IsLightWord(stem) && Concepts(stem) == 0 && !stem.starts_with('#'))
             vocabulary.proper.insert(stem);
@@ -276,7 +366,8 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
     TCompiledQuestion compiled;
     compiled.question = &question;
     for (const TToken &token : TokensOf(question.text)) {
-        if (token.kind == TTokenKind::Number)
+        // "Name one" makes no number of the question: "first" stays a fact.
+        if (token.kind == TTokenKind::Number && !token.wordOne)
             compiled.questionNumbers.push_back(token.value);
         else if (IsContent(token))
             compiled.questionStems.insert(Stem(token.text));

@@ -40,6 +40,8 @@ struct TVariant {
     std::size_t separators = 0;  // separators inside it: how many typed items it may span
     bool enumeration = false;    // "Legislative, executive, and judicial": every part needed
     bool surnameOnly = false;    // a person by one name: another given name before it is another person
+    // Only general words ("The United States"): heard only when said whole and alone.
+    bool lightOnly = false;
 };
 
 // Words of the whole list that tell its facts apart (names, places, documents), and every stem it

@@ -144,7 +144,7 @@ TNumberRead ReadNumberWords(std::span<const std::string_view> words)
     const TPlainRead first = ReadPlain(words);
     if (first.words == 0)
         return {};
-    TNumberRead read{first.value, first.words, false};
+    TNumberRead read{first.value, first.words, false, first.ordinal};
     // Years and hundreds said in pairs: "nineteen twenty", "seventeen seventy-six",
     // "nineteen oh five", "four thirty-five".
     const auto rest = words.subspan(first.words);
@@ -153,11 +153,11 @@ TNumberRead ReadNumberWords(std::span<const std::string_view> words)
         if (rest[0] == "oh" && first.value >= 10 && rest.size() >= 2) {
             const TPlainRead unit = ReadPlain(rest.subspan(1));
             if (unit.words == 1 && unit.value >= 1 && unit.value <= 9)
-                return {first.value * 100 + unit.value, first.words + 2, false};
+                return {first.value * 100 + unit.value, first.words + 2, false, false};
         }
         const TPlainRead second = ReadPlain(rest);
         if (firstIsPair && second.words > 0 && !second.scaled && second.value >= 10 && second.value <= 99)
-            return {first.value * 100 + second.value, first.words + second.words, false};
+            return {first.value * 100 + second.value, first.words + second.words, false, false};
     }
     read.wordOne = first.value == 1 && first.words == 1 && (words[0] == "one" || words[0] == "first");
     return read;

@@ -11,8 +11,10 @@ struct TNumberRead {
     long long value = 0;
     // How many of the words it took; 0 when the first word is no number word.
     std::size_t words = 0;
-    // "one" or "first" alone: as often a pronoun ("one of them is ...") as a number.
+    // "one" or "first" alone: one is as often a pronoun ("one of them is ...") as a number.
     bool wordOne = false;
+    // Said as an ordinal: "first", "twenty-seventh".
+    bool ordinal = false;
 };
 
 // The number that folded words spell from their start: cardinals and ordinals

@@ -63,9 +63,6 @@ constexpr std::array kSuffixRules = {
     TSuffixRule{"atives", "", 5, 0, false}, TSuffixRule{"ative", "", 5, 0, false},
     TSuffixRule{"ives", "", 5, 0, false},   TSuffixRule{"ive", "", 5, 0, false},
     TSuffixRule{"ities", "", 4, 0, false},  TSuffixRule{"ity", "", 4, 0, false},
-    TSuffixRule{"ences", "", 5, 0, false},  TSuffixRule{"ence", "", 5, 0, false},
-    TSuffixRule{"ances", "", 5, 0, false},  TSuffixRule{"ance", "", 5, 0, false},
-    TSuffixRule{"ents", "", 5, 0, false},   TSuffixRule{"ent", "", 5, 0, false},
     TSuffixRule{"ings", "", 3, 0, true},    TSuffixRule{"ing", "", 3, 0, true},
     TSuffixRule{"ies", "y", 3, 0, false},   TSuffixRule{"ied", "y", 3, 0, false},
     TSuffixRule{"ful", "", 4, 0, false},    TSuffixRule{"ers", "", 4, 7, true},
@@ -102,8 +99,6 @@ constexpr std::string_view kLightWords[] = {
     "people", "person", "persons", "everyone", "everybody", "individual", "individuals", "we", "our",
     "ours", "us", "usa", "#us", "america", "american", "americans", "country", "countries", "nation",
     "nations", "day", "holiday", "give", "provide", "make", "get", "go", "example", "basic",
-    // "Freedom of speech, religion and assembly": the kind of freedom says it.
-    "freedom",
 };
 
 const WordSet &Negations()
@@ -145,7 +140,7 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"school", "schooling", "education", "educate"},
         {"govern", "government", "rule"},
         {"die", "dead", "death", "kill"},
-        {"soldier", "troops", "military", "army", "armed", "veteran"},
+        {"soldier", "troops", "military", "army", "veteran"},
         {"follow", "obey", "abide"},
         {"advise", "advice", "counsel", "help", "assist"},
         {"elect", "choose", "select", "pick"},
