@@ -161,7 +161,7 @@ private:
         i_ = j;
         if (AllDigits(word) && TryDate(word))
             return;
-        if (AllDigits(word) && pieceStart_ && TryListMarker(word))
+        if (AllDigits(word) && TryListMarker(word))
             return;
         if (At(i_) == '.' && !AllDigits(word) && (joined || TakesAbbreviationDot(word)))
             ++i_;
@@ -198,10 +198,14 @@ private:
         return true;
     }
 
-    // "1. Freedom 2. Liberty": the numbers of a list the learner typed.
+    // "1. Freedom 2. Liberty": the numbers of a list the learner typed, at the start of an item or
+    // counting on from the last one.
     bool TryListMarker(std::string_view digits)
     {
         if (digits.size() > 2 || (At(i_) != '.' && At(i_) != ')'))
+            return false;
+        const int number = std::stoi(std::string(digits));
+        if (!pieceStart_ && number != lastMarker_ + 1)
             return false;
         std::size_t j = i_ + 1;
         if (At(j) != ' ' && At(j) != '\n')
@@ -210,6 +214,9 @@ private:
             ++j;
         if (!IsLetter(At(j)))
             return false;
+        if (!pieceStart_)
+            Separator(TJoin::List);
+        lastMarker_ = number;
         i_ += 1;
         return true;
     }
@@ -308,6 +315,7 @@ private:
     std::string_view text_;
     std::size_t i_ = 0;
     bool pieceStart_ = true;
+    int lastMarker_ = -1;
     std::vector<TToken> tokens_;
 };
 

@@ -91,8 +91,8 @@ void AddCapitals(std::string_view text, TCapitals &capitals)
     }
 }
 
-// A name written as one: every word that counts begins with a capital ("Rhode Island", "Stamp
-// Act", "Cherokee"), and it is not a sentence.
+// A name written as one: every word begins with a capital but a few small joining words ("Rhode
+// Island", "Articles of Confederation", "Cherokee"); "Defend the Constitution" is no name.
 bool IsTitleCase(std::string_view text)
 {
     if (text.find('.') != std::string_view::npos && text.back() == '.')
@@ -114,11 +114,10 @@ bool IsTitleCase(std::string_view text)
         const bool capital = word[0] >= 'A' && word[0] <= 'Z';
         for (char &c : word)
             c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (word.size() > 1 && !IsStopWord(word)) {
-            if (!capital)
-                return false;
-            any = true;
-        }
+        static const std::unordered_set<std::string_view> joining = {"of", "and", "at", "on", "in", "for", "to"};
+        if (!capital && !joining.contains(word))
+            return false;
+        any = any || (word.size() > 1 && !IsStopWord(word));
         i = end;
     }
     return any;
