@@ -302,15 +302,18 @@ private:
         matches_.push_back(std::move(found));
     }
 
-    // Each piece in turn: first an answer that spans it and the pieces after it ("Senate and
-    // House"), then the answers within it, the one that explains most words first.
+    // Each piece in turn: an answer that spans it and the pieces after it ("Senate and House"),
+    // unless an answer said whole within it explains as much; then the answers within it, the
+    // one that explains most words first.
     void MatchAccepted()
     {
         const std::size_t longest = question_.mostSeparators + 1;
         for (std::size_t p = 0; p < pieces_.size(); ++p) {
+            const auto whole = Best(question_.accepted, p, 1, true);
             for (std::size_t count = std::min(longest, pieces_.size() - p); count >= 2; --count) {
                 if (auto found = Best(question_.accepted, p, count, false)) {
-                    Take(std::move(*found));
+                    if (!whole || found->consumed.size() > whole->consumed.size())
+                        Take(std::move(*found));
                     break;
                 }
             }

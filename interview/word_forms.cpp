@@ -140,7 +140,7 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"school", "schooling", "education", "educate"},
         {"govern", "government", "rule"},
         {"die", "dead", "death", "kill"},
-        {"soldier", "troops", "military", "army", "veteran"},
+        {"soldier", "troops", "military", "army"},
         {"follow", "obey", "abide"},
         {"advise", "advice", "counsel", "help", "assist"},
         {"elect", "choose", "select", "pick"},

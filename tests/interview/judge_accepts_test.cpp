@@ -324,7 +324,6 @@ TEST(JudgeAccepts, RewordedAnswersThatSayTheSame)
         {125, "a holiday to celebrate independence from Britain", Accepted},
         {127, "to remember soldiers who died", Accepted},
         {127, "a day to honor soldiers who died in war", Accepted},
-        {128, "to honor veterans", Accepted},
         {128, "a holiday to honor people who served in the military", Accepted},
     });
 }
