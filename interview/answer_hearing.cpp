@@ -20,6 +20,7 @@ struct TLearnerWord {
     bool neutral = false;  // says nothing by itself here: filler, a word of the question ...
     bool strong = false;   // a name or number that states a fact of its own
     bool negation = false; // a negation that is not a doubt ("I don't know")
+    std::vector<std::string> keys; // see ExactKeys
 };
 
 struct TPiece {
@@ -61,9 +62,8 @@ struct TFound {
 
 class THearer {
 public:
-    THearer(const TCompiledQuestion &question, const TVocabulary &vocabulary, std::span<const TCompiledQuestion> list,
-            const std::vector<TToken> &tokens)
-        : question_(question), vocabulary_(vocabulary), list_(list)
+    THearer(const TCompiledQuestion &question, const TPreparedList &list, const std::vector<TToken> &tokens)
+        : question_(question), vocabulary_(list.vocabulary), list_(list)
     {
         TJoin before = TJoin::List;
         bool startPiece = true;
@@ -102,7 +102,9 @@ public:
 private:
     TLearnerWord Learn(const TToken &token)
     {
-        TLearnerWord learner{MakeWord(token)};
+        TLearnerWord learner;
+        learner.word = MakeWord(token);
+        learner.keys = ExactKeys(learner.word);
         const TWord &word = learner.word;
         if (token.kind == TTokenKind::Number) {
             const bool inQuestion = std::find(question_.questionNumbers.begin(), question_.questionNumbers.end(),
@@ -368,38 +370,47 @@ private:
         }
         if (!extra)
             return false;
-        std::vector<bool> explained(end - begin);
-        for (const TCompiledQuestion &other : list_) {
-            if (other.question == question_.question || other.question->number == question_.question->number)
-                continue;
-            for (const TVariant &variant : other.accepted) {
-                if (variant.separators + 1 < pieceCount)
-                    continue;
-                std::fill(explained.begin(), explained.end(), false);
-                std::size_t heard = 0;
-                for (const TSlot &slot : variant.required) {
-                    bool slotHeard = false;
-                    for (std::size_t w = begin; w < end; ++w) {
-                        if (HearsExactly(w, slot)) {
-                            explained[w - begin] = true;
-                            slotHeard = true;
-                        }
-                    }
-                    heard += slotHeard ? 1 : 0;
-                }
-                const std::size_t n = variant.required.size();
-                if (heard == 0 || (ours ? heard < n : heard * 2 < n))
-                    continue;
-                for (const TSlot &slot : variant.optional) {
-                    for (std::size_t w = begin; w < end; ++w)
-                        explained[w - begin] = explained[w - begin] || HearsExactly(w, slot);
-                }
-                bool whole = true;
-                for (std::size_t w = begin; w < end && whole; ++w)
-                    whole = explained[w - begin] || words_[w].neutral;
-                if (whole)
-                    return true;
+        // Only variants that need a word of the run can be heard in it.
+        candidates_.clear();
+        for (std::size_t w = begin; w < end; ++w) {
+            for (const std::string &key : words_[w].keys) {
+                if (const auto found = list_.needing.find(key); found != list_.needing.end())
+                    candidates_.insert(candidates_.end(), found->second.begin(), found->second.end());
             }
+        }
+        std::sort(candidates_.begin(), candidates_.end());
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        std::vector<bool> explained(end - begin);
+        for (const TPreparedList::TVariantAt at : candidates_) {
+            const TCompiledQuestion &other = list_.questions[at.question];
+            const TVariant &variant = other.accepted[at.variant];
+            if (other.question == question_.question || other.question->number == question_.question->number ||
+                variant.separators + 1 < pieceCount)
+                continue;
+            std::fill(explained.begin(), explained.end(), false);
+            std::size_t heard = 0;
+            for (const TSlot &slot : variant.required) {
+                bool slotHeard = false;
+                for (std::size_t w = begin; w < end; ++w) {
+                    if (HearsExactly(w, slot)) {
+                        explained[w - begin] = true;
+                        slotHeard = true;
+                    }
+                }
+                heard += slotHeard ? 1 : 0;
+            }
+            const std::size_t n = variant.required.size();
+            if (heard == 0 || (ours ? heard < n : heard * 2 < n))
+                continue;
+            for (const TSlot &slot : variant.optional) {
+                for (std::size_t w = begin; w < end; ++w)
+                    explained[w - begin] = explained[w - begin] || HearsExactly(w, slot);
+            }
+            bool whole = true;
+            for (std::size_t w = begin; w < end && whole; ++w)
+                whole = explained[w - begin] || words_[w].neutral;
+            if (whole)
+                return true;
         }
         return false;
     }
@@ -424,9 +435,7 @@ private:
             if (PieceSaysSomething(piece) && (piece.before == TJoin::Or || piece.after == TJoin::Or))
                 return TReason::Hedge;
         }
-        std::size_t longest = 1;
-        for (const TCompiledQuestion &other : list_)
-            longest = std::max(longest, other.mostSeparators + 1);
+        const std::size_t longest = list_.mostSeparators + 1;
         for (std::size_t p = 0; p < pieces_.size(); ++p) {
             for (std::size_t count = 1; count <= std::min(longest, pieces_.size() - p); ++count) {
                 if (AnswersAnotherQuestion(p, count))
@@ -440,7 +449,7 @@ private:
 
     const TCompiledQuestion &question_;
     const TVocabulary &vocabulary_;
-    std::span<const TCompiledQuestion> list_;
+    const TPreparedList &list_;
     std::vector<TLearnerWord> words_;
     std::vector<TPiece> pieces_;
     std::vector<bool> used_;
@@ -448,19 +457,19 @@ private:
     std::vector<std::size_t> hearing_;               // by piece: its words heard as any answer word
     std::vector<std::size_t> pieceOf_;               // by learner word
     mutable TFound scratch_;
+    mutable std::vector<TPreparedList::TVariantAt> candidates_;
     std::vector<TFound> matches_;
     bool otherPerson_ = false;
 };
 
 } // namespace
 
-THearing Hear(const TCompiledQuestion &question, const TVocabulary &vocabulary,
-              std::span<const TCompiledQuestion> list, std::string_view typed)
+THearing Hear(const TCompiledQuestion &question, const TPreparedList &list, std::string_view typed)
 {
     if (question.question->own != data::TOwnAnswer::None)
         return {TReason::OwnAnswer, {}};
     const std::vector<TToken> tokens = Tokenise(FoldTypedText(JudgedPart(typed)));
-    return THearer(question, vocabulary, list, tokens).Hear();
+    return THearer(question, list, tokens).Hear();
 }
 
 } // namespace oathmark::judge

@@ -29,9 +29,8 @@ struct THearing {
     std::vector<int> answers;
 };
 
-// Hears a typed answer (any bytes) to a compiled question; `list` is every compiled question of
-// the list, for the rule on answers to other questions.
-THearing Hear(const TCompiledQuestion &question, const TVocabulary &vocabulary,
-              std::span<const TCompiledQuestion> list, std::string_view typed);
+// Hears a typed answer (any bytes) to a compiled question; `list` is the prepared list, for the
+// words that tell its facts apart and the rule on answers to other questions.
+THearing Hear(const TCompiledQuestion &question, const TPreparedList &list, std::string_view typed);
 
 } // namespace oathmark::judge

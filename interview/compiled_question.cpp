@@ -425,4 +425,47 @@ std::size_t SlotsNeeded(std::size_t n)
     return std::max<std::size_t>(3, (n * 45 + 99) / 100);
 }
 
+std::vector<std::string> ExactKeys(const TWord &word)
+{
+    std::vector<std::string> keys;
+    if (word.token.kind == TTokenKind::Number) {
+        keys.emplace_back(1, '#');
+        keys.back() += word.token.text;
+        return keys;
+    }
+    keys.push_back(word.stem);
+    for (int group = 0; group < 64; ++group) {
+        if ((word.concepts >> group) & 1) {
+            keys.emplace_back(1, '~');
+            keys.back() += std::to_string(group);
+        }
+    }
+    return keys;
+}
+
+TPreparedList PrepareList(std::span<const data::TCivicsQuestion> questions)
+{
+    TPreparedList list;
+    list.vocabulary = BuildVocabulary(questions);
+    list.questions.reserve(questions.size());
+    for (const data::TCivicsQuestion &question : questions)
+        list.questions.push_back(CompileQuestion(question, list.vocabulary));
+    for (std::uint32_t q = 0; q < list.questions.size(); ++q) {
+        const TCompiledQuestion &compiled = list.questions[q];
+        list.mostSeparators = std::max(list.mostSeparators, compiled.mostSeparators);
+        for (std::uint32_t v = 0; v < compiled.accepted.size(); ++v) {
+            for (const TSlot &slot : compiled.accepted[v].required) {
+                for (const TWord &word : slot.alternatives) {
+                    for (std::string &key : ExactKeys(word)) {
+                        auto &at = list.needing[std::move(key)];
+                        if (at.empty() || at.back() != TPreparedList::TVariantAt{q, v})
+                            at.push_back({q, v});
+                    }
+                }
+            }
+        }
+    }
+    return list;
+}
+
 } // namespace oathmark::judge

@@ -4,9 +4,11 @@
 #include "answer_tokens.h"
 #include "civics_2025.h"
 
+#include <compare>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -69,6 +71,27 @@ struct TCompiledQuestion {
 };
 
 TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const TVocabulary &vocabulary);
+
+// The keys under which a word is heard as spelt: its stem, each synonym group it belongs to, or
+// its number.
+std::vector<std::string> ExactKeys(const TWord &word);
+
+// A list's questions prepared for judging: what tells its facts apart, every question compiled,
+// and for each key (see ExactKeys) the accepted variants of the list that need a word under it,
+// so that another question's answer is found in a typed one without weighing every variant.
+struct TPreparedList {
+    TVocabulary vocabulary;
+    std::vector<TCompiledQuestion> questions;
+    struct TVariantAt {
+        std::uint32_t question;
+        std::uint32_t variant;
+        auto operator<=>(const TVariantAt &) const = default;
+    };
+    std::unordered_map<std::string, std::vector<TVariantAt>> needing;
+    std::size_t mostSeparators = 0;
+};
+
+TPreparedList PrepareList(std::span<const data::TCivicsQuestion> questions);
 
 // How many of a variant's n required slots a learner must say: all up to two; all but one up to
 // four; beyond, close to half, at least three (long answers are said in part).

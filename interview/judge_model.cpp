@@ -4,21 +4,18 @@
 namespace oathmark {
 
 TAnswerJudge::TModel::TModel(std::span<const data::TCivicsQuestion> questions)
-    : vocabulary(judge::BuildVocabulary(questions))
+    : list(judge::PrepareList(questions))
 {
-    compiled.reserve(questions.size());
-    for (const data::TCivicsQuestion &question : questions)
-        compiled.push_back(judge::CompileQuestion(question, vocabulary));
 }
 
 judge::THearing TAnswerJudge::TModel::Hear(const data::TCivicsQuestion &question, std::string_view typed) const
 {
-    for (const judge::TCompiledQuestion &known : compiled) {
+    for (const judge::TCompiledQuestion &known : list.questions) {
         if (known.question == &question)
-            return judge::Hear(known, vocabulary, compiled, typed);
+            return judge::Hear(known, list, typed);
     }
-    const judge::TCompiledQuestion prepared = judge::CompileQuestion(question, vocabulary);
-    return judge::Hear(prepared, vocabulary, compiled, typed);
+    const judge::TCompiledQuestion prepared = judge::CompileQuestion(question, list.vocabulary);
+    return judge::Hear(prepared, list, typed);
 }
 
 } // namespace oathmark

@@ -17,8 +17,7 @@ struct TAnswerJudge::TModel {
     // Hears a typed answer to any question (prepared on the spot when not of the list).
     judge::THearing Hear(const data::TCivicsQuestion &question, std::string_view typed) const;
 
-    judge::TVocabulary vocabulary;
-    std::vector<judge::TCompiledQuestion> compiled;
+    judge::TPreparedList list;
 };
 
 } // namespace oathmark

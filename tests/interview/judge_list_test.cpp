@@ -72,7 +72,7 @@ TEST(JudgeList, RefusesAnotherQuestionsAnswerThatSharesNoWordWithOurs)
         std::unordered_set<long long> numbers;
     };
     const auto wordsOf = [&](const TCivicsQuestion &question) {
-        for (const judge::TCompiledQuestion &compiled : model.compiled) {
+        for (const judge::TCompiledQuestion &compiled : model.list.questions) {
             if (compiled.question == &question)
                 return TWords{compiled.answerStems, compiled.answerNumbers};
         }
@@ -86,7 +86,7 @@ TEST(JudgeList, RefusesAnotherQuestionsAnswerThatSharesNoWordWithOurs)
         for (const TCivicsQuestion &other : data::CivicsQuestions2025()) {
             if (&other == &question)
                 continue;
-            for (const judge::TCompiledQuestion &compiled : model.compiled) {
+            for (const judge::TCompiledQuestion &compiled : model.list.questions) {
                 if (compiled.question != &other)
                     continue;
                 bool shared = false;
