@@ -370,6 +370,14 @@ private:
         }
         if (!extra)
             return false;
+        // Our answers heard here in full, with a word added ("the Supreme Court" for the courts):
+        // a name that holds the added word names our thing.
+        bool oursWhole = ours;
+        for (const TFound &found : matches_) {
+            const bool here = std::any_of(found.consumed.begin(), found.consumed.end(),
+                                          [&](std::size_t w) { return w >= begin && w < end; });
+            oursWhole = oursWhole && (!here || found.matched == found.variant->required.size());
+        }
         // Only variants that need a word of the run can be heard in it.
         candidates_.clear();
         for (std::size_t w = begin; w < end; ++w) {
@@ -385,7 +393,7 @@ private:
             const TCompiledQuestion &other = list_.questions[at.question];
             const TVariant &variant = other.accepted[at.variant];
             if (other.question == question_.question || other.question->number == question_.question->number ||
-                variant.separators + 1 < pieceCount)
+                variant.separators + 1 < pieceCount || (oursWhole && variant.name))
                 continue;
             std::fill(explained.begin(), explained.end(), false);
             std::size_t heard = 0;

@@ -300,9 +300,12 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
 void AddVariants(const TCompileContext &context, std::string_view official, int answer, bool person,
                  std::vector<TVariant> &out)
 {
+    const bool name = IsTitleCase(official);
     for (const TAnswerVariant &text : AnswerVariants(official, person && !context.refused)) {
-        if (auto variant = CompileVariant(context, text, answer, person))
+        if (auto variant = CompileVariant(context, text, answer, person)) {
+            variant->name = name;
             out.push_back(std::move(*variant));
+        }
     }
 }
 
@@ -422,7 +425,7 @@ std::size_t SlotsNeeded(std::size_t n)
         return n;
     if (n <= 4)
         return n - 1;
-    return std::max<std::size_t>(3, (n * 45 + 99) / 100);
+    return std::max<std::size_t>(3, (n * 40 + 99) / 100);
 }
 
 std::vector<std::string> ExactKeys(const TWord &word)

@@ -44,6 +44,9 @@ struct TVariant {
     bool surnameOnly = false;    // a person by one name: another given name before it is another person
     // Only general words ("The United States"): heard only when said whole and alone.
     bool lightOnly = false;
+    // The answer is a name ("Supreme Court", "Federalist Papers"): said beside one of its words
+    // for another question, it names that word's thing, not the other answer.
+    bool name = false;
 };
 
 // Words of the whole list that tell its facts apart (names, places, documents), and every stem it
@@ -94,7 +97,7 @@ struct TPreparedList {
 TPreparedList PrepareList(std::span<const data::TCivicsQuestion> questions);
 
 // How many of a variant's n required slots a learner must say: all up to two; all but one up to
-// four; beyond, close to half, at least three (long answers are said in part).
+// four; beyond, two in five, at least three (long answers are said in part).
 std::size_t SlotsNeeded(std::size_t n);
 
 } // namespace oathmark::judge

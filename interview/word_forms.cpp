@@ -98,7 +98,8 @@ const WordSet &StopWords()
 constexpr std::string_view kLightWords[] = {
     "people", "person", "persons", "everyone", "everybody", "individual", "individuals", "we", "our",
     "ours", "us", "usa", "#us", "america", "american", "americans", "country", "countries", "nation",
-    "nations", "day", "holiday", "give", "provide", "make", "get", "go", "example", "basic",
+    "nations", "day", "holiday", "give", "provide", "make", "get", "go", "example", "basic", "branch",
+    "federal", "national",
 };
 
 const WordSet &Negations()
@@ -118,7 +119,7 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"self", "themselves", "ourselves", "yourselves", "itself", "himself", "herself", "myself"},
         {"free", "freedom", "freedoms", "liberty", "liberties", "liberate"},
         {"britain", "british", "england", "english", "uk", "brits"},
-        {"write", "make", "create", "form", "mint", "print"},
+        {"write", "make", "create", "form", "mint", "print", "set", "establish"},
         {"country", "nation"},
         {"honor", "honour", "remember", "commemorate", "respect", "celebrate", "recognize", "recognise"},
         {"war", "conflict"},
@@ -139,7 +140,9 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"confederacy", "confederate"},
         {"school", "schooling", "education", "educate"},
         {"govern", "government", "rule"},
-        {"die", "dead", "death", "kill"},
+        {"die", "dead", "death", "kill", "assassinate", "murder"},
+        {"south", "southern"},
+        {"north", "northern"},
         {"soldier", "troops", "military", "army"},
         {"follow", "obey", "abide"},
         {"advise", "advice", "counsel", "help", "assist"},

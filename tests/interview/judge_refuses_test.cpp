@@ -65,6 +65,18 @@ TEST(JudgeRefuses, TheAnswerToAnotherQuestion)
         {114, "to stop communism", R::NothingHeard},
         {120, "Washington DC", R::NothingHeard},
         {123, "America the Beautiful", R::NothingHeard},
+        {30, "Nancy Pelosi", R::NothingHeard},
+        {38, "Joe Biden", R::NothingHeard},
+        {39, "Kamala Harris", R::NothingHeard},
+        {57, "Clarence Thomas", R::NothingHeard},
+        {78, "George Washington", R::NothingHeard},
+        {99, "Rosa Parks", R::NothingHeard},
+        {105, "Truman", R::NothingHeard},
+        {16, "senate, house, president", R::NothingHeard},
+        {19, "congress and senate", R::NothingHeard},
+        {64, "permanent residents", R::NothingHeard},
+        {81, "California, Texas, Florida, Arizona, Nevada", R::NothingHeard},
+        {126, "Christmas, Easter, Halloween", R::TooFew},
         {124, "In God we trust", R::NothingHeard},
     });
 }
@@ -83,6 +95,7 @@ TEST(JudgeRefuses, AnotherQuestionsAnswerBesideOrAroundOneOfOurs)
         {73, "free market economy", R::OtherQuestion},
         {97, "be born in the United States under the conditions set by the 14th amendment", R::OtherQuestion},
         {13, "so one part does not become too powerful", R::OtherQuestion},
+        {89, "the first secretary of state", R::OtherQuestion},
     });
 }
 
