@@ -113,7 +113,8 @@ private:
             learner.strong = !learner.neutral && !question_.answerNumbers.contains(token.value);
             return learner;
         }
-        const bool ofQuestion = question_.questionStems.contains(word.stem);
+        const bool ofQuestion =
+            question_.questionStems.contains(word.stem) || (word.concepts & question_.questionConcepts) != 0;
         learner.misspellable = !vocabulary_.known.contains(word.stem) && !IsStopWord(token.text);
         learner.negation = word.negation;
         learner.neutral = !word.negation && (IsStopWord(token.text) || token.text.size() == 1 ||
@@ -301,6 +302,12 @@ private:
     {
         for (const std::size_t w : found.consumed)
             used_[w] = true;
+        if (found.variant->person && found.consumed.size() > 1) {
+            // "Donald John Trump", "Franklin D. Roosevelt": middle names belong to the person.
+            const auto [first, last] = std::minmax_element(found.consumed.begin(), found.consumed.end());
+            for (std::size_t w = *first + 1; w < *last; ++w)
+                used_[w] = true;
+        }
         matches_.push_back(std::move(found));
     }
 
@@ -423,6 +430,39 @@ private:
         return false;
     }
 
+    // Whether the typed answer names, beside ours, a name of the list none of whose words we
+    // heard ("the Constitution and the Bill of Rights").
+    bool NamesAnotherThing() const
+    {
+        for (std::size_t w = 0; w < words_.size(); ++w) {
+            const auto found = vocabulary_.names.find(words_[w].word.stem);
+            if (found == vocabulary_.names.end())
+                continue;
+            for (const std::vector<std::string> &name : found->second) {
+                std::vector<std::size_t> at{w};
+                std::size_t next = w + 1;
+                for (std::size_t k = 1; k < name.size(); ++k) {
+                    while (next < words_.size() && IsStopWord(words_[next].word.token.text) &&
+                           pieceOf_[next] == pieceOf_[w])
+                        ++next;
+                    if (next >= words_.size() || pieceOf_[next] != pieceOf_[w] || words_[next].word.stem != name[k])
+                        break;
+                    at.push_back(next++);
+                }
+                if (at.size() != name.size())
+                    continue;
+                const bool anyUsed = std::any_of(at.begin(), at.end(), [&](std::size_t a) { return used_[a]; });
+                const bool ours = std::all_of(at.begin(), at.end(), [&](std::size_t a) { return words_[a].neutral; }) ||
+                                  std::all_of(name.begin(), name.end(), [&](const std::string &stem) {
+                                      return question_.questionStems.contains(stem) || question_.answerStems.contains(stem);
+                                  });
+                if (!anyUsed && !ours)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     TReason Verdict(std::size_t heard) const
     {
         if (HeardRefused())
@@ -433,6 +473,8 @@ private:
             if (!used_[w] && words_[w].negation)
                 return TReason::Negation;
         }
+        if (NamesAnotherThing())
+            return TReason::OtherFact;
         for (std::size_t w = 0; w < words_.size(); ++w) {
             if (!used_[w] && words_[w].strong)
                 return TReason::OtherFact;

@@ -123,6 +123,62 @@ bool IsTitleCase(std::string_view text)
     return any;
 }
 
+// Runs of capitalised words joined by small words ("Bill of Rights", "Supreme Court",
+// "Declaration of Independence") with two words that count, none of them general.
+void AddNames(std::string_view text, TVocabulary &vocabulary)
+{
+    const auto isLetter = [&](std::size_t k) {
+        return k < text.size() && ((text[k] >= 'A' && text[k] <= 'Z') || (text[k] >= 'a' && text[k] <= 'z'));
+    };
+    const auto addRun = [&](std::string_view run) {
+        std::vector<std::string> stems;
+        std::size_t general = 0;
+        for (const TToken &token : TokensOf(run)) {
+            if (!IsContent(token))
+                continue;
+            stems.push_back(token.kind == TTokenKind::Number ? token.text : Stem(token.text));
+            general += token.kind == TTokenKind::Word && IsLightWord(stems.back()) ? 1 : 0;
+        }
+        if (stems.size() >= 2 && general == 0) {
+            auto &known = vocabulary.names[stems.front()];
+            if (std::find(known.begin(), known.end(), stems) == known.end())
+                known.push_back(std::move(stems));
+        }
+    };
+    static const std::unordered_set<std::string_view> joining = {"of", "the", "on", "in"};
+    std::size_t runStart = std::string_view::npos;
+    std::size_t runEnd = 0;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        if (i < text.size() && !isLetter(i)) {
+            const char c = text[i];
+            // A run goes on over blanks, hyphens and the full stops of initials only.
+            const bool within = c == ' ' || c == '-' || (c == '.' && i > 0 && isLetter(i - 1) && !isLetter(i - 2));
+            if (!within && runStart != std::string_view::npos) {
+                addRun(text.substr(runStart, runEnd - runStart));
+                runStart = std::string_view::npos;
+            }
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (isLetter(end))
+            ++end;
+        const std::string_view word = text.substr(i, end - i);
+        const bool capital = !word.empty() && word[0] >= 'A' && word[0] <= 'Z';
+        if (capital) {
+            if (runStart == std::string_view::npos)
+                runStart = i;
+            runEnd = end;
+        } else if (word.empty() || !joining.contains(word)) {
+            if (runStart != std::string_view::npos)
+                addRun(text.substr(runStart, runEnd - runStart));
+            runStart = std::string_view::npos;
+        }
+        i = end == i ? i + 1 : end;
+    }
+}
+
 void AddKnownWords(std::string_view text, std::unordered_set<std::string> &known)
 {
     for (const TToken &token : TokensOf(text)) {
@@ -293,6 +349,7 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
             variant.required.erase(other);
         }
     }
+    variant.person = person;
     variant.surnameOnly = person && variant.required.size() + variant.optional.size() == 1;
     return variant;
 }
@@ -300,10 +357,9 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
 void AddVariants(const TCompileContext &context, std::string_view official, int answer, bool person,
                  std::vector<TVariant> &out)
 {
-    const bool name = IsTitleCase(official);
     for (const TAnswerVariant &text : AnswerVariants(official, person && !context.refused)) {
         if (auto variant = CompileVariant(context, text, answer, person)) {
-            variant->name = name;
+            variant->name = IsTitleCase(text.text);
             out.push_back(std::move(*variant));
         }
     }
@@ -332,9 +388,11 @@ TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions)
     std::unordered_set<std::string> titled;
     for (const data::TCivicsQuestion &question : questions) {
         AddCapitals(question.text, capitals);
+        AddNames(question.text, vocabulary);
         AddKnownWords(question.text, vocabulary.known);
         for (const data::TCivicsAnswer &answer : question.answers) {
             AddCapitals(answer.text, capitals);
+            AddNames(answer.text, vocabulary);
             AddKnownWords(answer.text, vocabulary.known);
             if (IsTitleCase(answer.text)) {
                 for (const TToken &token : TokensOf(answer.text)) {
@@ -371,8 +429,10 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
         // "Name one" makes no number of the question: "first" stays a fact.
         if (token.kind == TTokenKind::Number && !token.wordOne)
             compiled.questionNumbers.push_back(token.value);
-        else if (IsContent(token))
+        else if (IsContent(token)) {
             compiled.questionStems.insert(Stem(token.text));
+            compiled.questionConcepts |= Concepts(Stem(token.text)) & ~NegationConcept();
+        }
     }
     const int countWord = CountWord(question);
     const TCompileContext accepted{vocabulary, compiled.questionStems, compiled.questionNumbers, countWord,

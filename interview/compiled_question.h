@@ -41,6 +41,7 @@ struct TVariant {
     std::vector<TSlot> optional; // what it may hold besides: words of the question, light words
     std::size_t separators = 0;  // separators inside it: how many typed items it may span
     bool enumeration = false;    // "Legislative, executive, and judicial": every part needed
+    bool person = false;         // a person's name: words between its words are more of the name
     bool surnameOnly = false;    // a person by one name: another given name before it is another person
     // Only general words ("The United States"): heard only when said whole and alone.
     bool lightOnly = false;
@@ -54,6 +55,9 @@ struct TVariant {
 struct TVocabulary {
     std::unordered_set<std::string> proper;
     std::unordered_set<std::string> known;
+    // Names of more than one word written with capitals ("Bill of Rights", "Louisiana Purchase"),
+    // as the stems of their words, by their first stem.
+    std::unordered_map<std::string, std::vector<std::vector<std::string>>> names;
 };
 
 TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions);
@@ -63,6 +67,7 @@ struct TCompiledQuestion {
     std::vector<TVariant> accepted;
     std::vector<TVariant> refused;
     std::unordered_set<std::string> questionStems;
+    std::uint64_t questionConcepts = 0; // synonym groups of its words: "purchase" when it says "buy"
     std::vector<long long> questionNumbers;
     // Every word and number of its accepted answers: beside an answer they state no other fact.
     std::unordered_set<std::string> answerStems;

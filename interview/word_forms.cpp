@@ -34,6 +34,8 @@ const std::unordered_map<std::string_view, std::string_view> &IrregularForms()
         {"shot", "shoot"},      {"lost", "lose"},      {"sent", "send"},      {"spent", "spend"},
         {"elections", "elect"}, {"election", "elect"}, {"spoke", "speak"},    {"spoken", "speak"},
         {"bore", "bear"},       {"born", "born"},      {"bombing", "bomb"},   {"bombed", "bomb"},
+        // A governor heads a state; the government is not one.
+        {"governor", "governor"}, {"governors", "governor"},
     };
     return forms;
 }
@@ -65,7 +67,8 @@ constexpr std::array kSuffixRules = {
     TSuffixRule{"ities", "", 4, 0, false},  TSuffixRule{"ity", "", 4, 0, false},
     TSuffixRule{"ings", "", 3, 0, true},    TSuffixRule{"ing", "", 3, 0, true},
     TSuffixRule{"ies", "y", 3, 0, false},   TSuffixRule{"ied", "y", 3, 0, false},
-    TSuffixRule{"ful", "", 4, 0, false},    TSuffixRule{"ers", "", 4, 7, true},
+    TSuffixRule{"ful", "", 4, 0, false},    TSuffixRule{"ors", "", 4, 7, false},
+    TSuffixRule{"or", "", 4, 6, false},     TSuffixRule{"ers", "", 4, 7, true},
     TSuffixRule{"er", "", 4, 6, true},      TSuffixRule{"ed", "", 3, 0, true},
     TSuffixRule{"es", "", 3, 0, false},     TSuffixRule{"ly", "", 4, 0, false},
 };
@@ -148,6 +151,7 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"advise", "advice", "counsel", "help", "assist"},
         {"elect", "choose", "select", "pick"},
         {"life", "lifetime"},
+        {"buy", "purchase"},
         {"religion", "religious"},
         {"fight", "oppose", "against", "resist", "stop", "combat"},
         {"money", "dollar", "currency", "cash"},
@@ -192,14 +196,15 @@ const std::unordered_set<std::string> &LightStems()
 
 std::string Stem(std::string_view word)
 {
-    if (const auto irregular = IrregularForms().find(word); irregular != IrregularForms().end())
+    const auto irregular = IrregularForms().find(word);
+    if (irregular != IrregularForms().end())
         word = irregular->second;
     std::string stem(word);
     if (stem.size() <= 3 || stem[0] == '#')
         return stem;
-    bool stripped = false;
+    bool stripped = irregular != IrregularForms().end(); // its base form takes no suffix off
     for (const TSuffixRule &rule : kSuffixRules) {
-        if (!EndsWith(stem, rule.suffix) || stem.size() < rule.leastWord ||
+        if (stripped || !EndsWith(stem, rule.suffix) || stem.size() < rule.leastWord ||
             stem.size() - rule.suffix.size() < rule.leastStem)
             continue;
         stem.resize(stem.size() - rule.suffix.size());

@@ -9,7 +9,7 @@ namespace oathmark::judge {
 
 // The common stem of a folded word's forms, enough to hear "protects", "protected" and
 // "protection" as one word, or "writes", "wrote", "writer" and "written": irregular forms from a
-// table, then one suffix off (plural, -ed, -ing, -ation, -ment, -er ...), a doubled last consonant
+// table, then one suffix off (plural, -ed, -ing, -ation, -ment, -er, -or ...), a doubled last consonant
 // undone and a final e dropped. Not a dictionary stemmer: both sides of a comparison go through it.
 std::string Stem(std::string_view word);
 

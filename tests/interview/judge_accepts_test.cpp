@@ -45,6 +45,7 @@ TEST(JudgeAccepts, ArticlesAndFiller)
         {53, "there are nine", Accepted},
         {64, "only citizens", Accepted},
         {90, "I think it was Louisiana", Accepted},
+        {90, "the Louisiana Purchase", Accepted},
         {96, "it was the civil war", Accepted},
         {105, "President Roosevelt", Accepted},
         {109, "communism, right?", Accepted},
@@ -121,6 +122,8 @@ TEST(JudgeAccepts, APersonsSurnameAlone)
         {105, "Roosevelt", Accepted},
         {105, "Franklin Delano Roosevelt", Accepted},
         {105, "FDR", Accepted},
+        {105, "Franklin D. Roosevelt", Accepted},
+        {38, "Donald John Trump", Accepted},
     });
 }
 
@@ -301,6 +304,7 @@ TEST(JudgeAccepts, RewordedAnswersThatSayTheSame)
         {77, "taxes were too high", Accepted},
         {84, "they helped people understand the constitution", Accepted},
         {85, "he was an inventor", Accepted},
+        {85, "he invented things", Accepted},
         {86, "he was the first president", Accepted},
         {86, "father of the country", Accepted},
         {87, "he wrote the Declaration of Independence", Accepted},

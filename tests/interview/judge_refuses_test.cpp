@@ -159,7 +159,8 @@ TEST(JudgeRefuses, TooFewItems)
 TEST(JudgeRefuses, AHedgeBetweenARightAndAWrongAnswer)
 {
     ExpectRows({
-        {2, "the constitution or the declaration of independence", R::Hedge},
+        {2, "the constitution or the declaration of independence", R::OtherFact},
+        {2, "the constitution and the bill of rights", R::OtherFact},
         {7, "27 or 28", R::OtherFact},
         {7, "27/28", R::OtherFact},
         {12, "capitalism or socialism", R::Hedge},

@@ -25,6 +25,8 @@ TEST(Stem, GivesTheFormsOfAWordOneStem)
         {"free", "freed"},
         {"state", "states"},
         {"power", "powers", "powerful"},
+        {"invent", "inventor", "invented"},
+        {"senate", "senator", "senators"},
     };
     for (const auto &family : families) {
         for (const std::string_view word : family)
