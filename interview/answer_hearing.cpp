@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace oathmark::judge {
 
@@ -28,6 +29,8 @@ struct TPiece {
     std::size_t end = 0;
     TJoin before = TJoin::List;
     TJoin after = TJoin::List;
+    // Opens with "like", "such as", "for example", "including": an example of what came before.
+    bool example = false;
 };
 
 enum class TSpelling { Tolerant, Exact };
@@ -75,8 +78,14 @@ public:
                 startPiece = true;
                 continue;
             }
-            if (startPiece)
-                pieces_.push_back({words_.size(), words_.size(), before, TJoin::List});
+            if (startPiece) {
+                static const std::unordered_set<std::string_view> kExample = {"like", "such", "including",
+                                                                              "example", "eg", "especially"};
+                const bool example = token.kind == TTokenKind::Word &&
+                                     (kExample.contains(token.text) || (token.text == "for" && &token != &tokens.back() &&
+                                                                        (&token + 1)->text == "example"));
+                pieces_.push_back({words_.size(), words_.size(), before, TJoin::List, example});
+            }
             startPiece = false;
             words_.push_back(Learn(token));
             pieces_.back().end = words_.size();
@@ -369,6 +378,8 @@ private:
     {
         const std::size_t begin = pieces_[firstPiece].begin;
         const std::size_t end = pieces_[firstPiece + pieceCount - 1].end;
+        if (pieces_[firstPiece].example)
+            return false;
         bool ours = false;
         bool extra = false;
         for (std::size_t w = begin; w < end; ++w) {
@@ -414,17 +425,25 @@ private:
                 }
                 heard += slotHeard ? 1 : 0;
             }
+            // Beside ours, another answer is heard as ours are (in part when long); alone, half of it
+            // is enough.
             const std::size_t n = variant.required.size();
-            if (heard == 0 || (ours ? heard < n : heard * 2 < n))
+            if (heard == 0 || (ours ? heard < SlotsNeeded(n) : heard * 2 < n))
                 continue;
             for (const TSlot &slot : variant.optional) {
                 for (std::size_t w = begin; w < end; ++w)
                     explained[w - begin] = explained[w - begin] || HearsExactly(w, slot);
             }
             bool whole = true;
-            for (std::size_t w = begin; w < end && whole; ++w)
+            std::size_t explainedThere = 0;
+            std::size_t oursThere = 0;
+            for (std::size_t w = begin; w < end && whole; ++w) {
                 whole = explained[w - begin] || words_[w].neutral;
-            if (whole)
+                explainedThere += explained[w - begin] ? 1 : 0;
+                oursThere += used_[w] ? 1 : 0;
+            }
+            // It must say more than ours do: "to honor soldiers who died" is Memorial Day's.
+            if (whole && explainedThere > oursThere)
                 return true;
         }
         return false;
@@ -482,7 +501,7 @@ private:
         if (otherPerson_)
             return TReason::OtherPerson;
         for (const TPiece &piece : pieces_) {
-            if (PieceSaysSomething(piece) && (piece.before == TJoin::Or || piece.after == TJoin::Or))
+            if (PieceSaysSomething(piece) && !piece.example && (piece.before == TJoin::Or || piece.after == TJoin::Or))
                 return TReason::Hedge;
         }
         const std::size_t longest = list_.mostSeparators + 1;

@@ -403,6 +403,8 @@ TEST(JudgeAccepts, SeveralRightAnswersToAQuestionThatAsksForOne)
         {108, "the USSR, Russia", Accepted},
         {2, "the constitution, the supreme law of the land", Accepted},
         {86, "first president and general of the continental army", Accepted},
+        {6, "rights of the people, like freedom of speech", Accepted},
+        {6, "the rights of Americans, for example freedom of religion", Accepted},
     });
 }
 

@@ -95,6 +95,7 @@ TEST(JudgeRefuses, AnotherQuestionsAnswerBesideOrAroundOneOfOurs)
         {73, "free market economy", R::OtherQuestion},
         {97, "be born in the United States under the conditions set by the 14th amendment", R::OtherQuestion},
         {13, "so one part does not become too powerful", R::OtherQuestion},
+        {128, "to honor soldiers who died", R::OtherQuestion},
         {89, "the first secretary of state", R::OtherQuestion},
     });
 }
