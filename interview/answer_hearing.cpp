@@ -31,6 +31,8 @@ struct TPiece {
     TJoin after = TJoin::List;
     // Opens with "like", "such as", "for example", "including": an example of what came before.
     bool example = false;
+    // Opens with "maybe", "perhaps": one of several guesses.
+    bool guess = false;
 };
 
 enum class TSpelling { Tolerant, Exact };
@@ -84,7 +86,9 @@ public:
                 const bool example = token.kind == TTokenKind::Word &&
                                      (kExample.contains(token.text) || (token.text == "for" && &token != &tokens.back() &&
                                                                         (&token + 1)->text == "example"));
-                pieces_.push_back({words_.size(), words_.size(), before, TJoin::List, example});
+                static const std::unordered_set<std::string_view> kGuess = {"maybe", "perhaps", "possibly", "probably"};
+                const bool guess = token.kind == TTokenKind::Word && kGuess.contains(token.text);
+                pieces_.push_back({words_.size(), words_.size(), before, TJoin::List, example, guess});
             }
             startPiece = false;
             words_.push_back(Learn(token));
@@ -500,8 +504,11 @@ private:
         }
         if (otherPerson_)
             return TReason::OtherPerson;
+        // "X or Y", and "maybe X, maybe Y": where the learner guesses, every other item is a guess too.
+        const bool guessing = std::any_of(pieces_.begin(), pieces_.end(), [](const TPiece &piece) { return piece.guess; });
         for (const TPiece &piece : pieces_) {
-            if (PieceSaysSomething(piece) && !piece.example && (piece.before == TJoin::Or || piece.after == TJoin::Or))
+            if (PieceSaysSomething(piece) && !piece.example &&
+                (guessing || piece.before == TJoin::Or || piece.after == TJoin::Or))
                 return TReason::Hedge;
         }
         const std::size_t longest = list_.mostSeparators + 1;

@@ -36,6 +36,7 @@ TEST(JudgeAccepts, ArticlesAndFiller)
         {1, "I think it is a republic", Accepted},
         {2, "the answer is the constitution", Accepted},
         {2, "I'm not sure, maybe the constitution", Accepted},
+        {73, "freedom, they wanted a better life", Accepted},
         {5, "by amendments", Accepted},
         {7, "I believe there are 27", Accepted},
         {12, "um, capitalism I think", Accepted},

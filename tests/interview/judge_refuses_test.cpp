@@ -166,6 +166,8 @@ TEST(JudgeRefuses, AHedgeBetweenARightAndAWrongAnswer)
         {7, "27/28", R::OtherFact},
         {12, "capitalism or socialism", R::Hedge},
         {73, "freedom or money", R::Hedge},
+        {73, "maybe freedom, maybe money", R::Hedge},
+        {73, "freedom, perhaps a better life", R::Hedge},
         {78, "Washington or Jefferson", R::OtherFact},
         {78, "Jefferson or Adams", R::Hedge},
         {86, "first president or second president", R::OtherFact},
