@@ -370,12 +370,7 @@ std::vector<TToken> ReadNumbers(std::vector<TToken> tokens)
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < tokens.size()) {
-        words.clear();
-        // No number is said in more than a dozen words ("one thousand seven hundred and ...").
-        for (std::size_t k = i; k < tokens.size() && k < i + 12 && tokens[k].kind == TTokenKind::Word; ++k)
-            words.push_back(tokens[k].text);
-        const TNumberRead number = ReadNumberWords(words);
-        if (number.words == 0) {
+        if (tokens[i].kind != TTokenKind::Word || !IsNumberWord(tokens[i].text)) {
             // Roman numerals name the world wars.
             if (tokens[i].kind == TTokenKind::Word && !read.empty() && read.back().text == "war") {
                 static const std::unordered_map<std::string_view, int> roman = {{"i", 1}, {"ii", 2}};
@@ -389,6 +384,11 @@ std::vector<TToken> ReadNumbers(std::vector<TToken> tokens)
             read.push_back(std::move(tokens[i++]));
             continue;
         }
+        words.clear();
+        // No number is said in more than a dozen words ("one thousand seven hundred and ...").
+        for (std::size_t k = i; k < tokens.size() && k < i + 12 && tokens[k].kind == TTokenKind::Word; ++k)
+            words.push_back(tokens[k].text);
+        const TNumberRead number = ReadNumberWords(words);
         const bool afterWar = !read.empty() && read.back().text == "war";
         read.push_back({TTokenKind::Number, std::to_string(number.value), number.value,
                         number.wordOne && !afterWar, number.ordinal, TJoin::List});

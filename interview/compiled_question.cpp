@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -497,11 +498,9 @@ std::vector<std::string> ExactKeys(const TWord &word)
         return keys;
     }
     keys.push_back(word.stem);
-    for (int group = 0; group < 64; ++group) {
-        if ((word.concepts >> group) & 1) {
-            keys.emplace_back(1, '~');
-            keys.back() += std::to_string(group);
-        }
+    for (std::uint64_t groups = word.concepts; groups != 0; groups &= groups - 1) {
+        keys.emplace_back(1, '~');
+        keys.back() += std::to_string(std::countr_zero(groups));
     }
     return keys;
 }

@@ -163,4 +163,9 @@ TNumberRead ReadNumberWords(std::span<const std::string_view> words)
     return read;
 }
 
+bool IsNumberWord(std::string_view word)
+{
+    return NumberWords().contains(word);
+}
+
 } // namespace oathmark::judge

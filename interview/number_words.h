@@ -23,4 +23,7 @@ struct TNumberRead {
 // thirty-five"). Hyphens are already blanks, so "twenty-seven" arrives as two words.
 TNumberRead ReadNumberWords(std::span<const std::string_view> words);
 
+// Whether a folded word is a number word ("seven", "hundred", "fourth"), one that can begin a number.
+bool IsNumberWord(std::string_view word);
+
 } // namespace oathmark::judge
