@@ -39,7 +39,8 @@ std::string Filled(std::string_view unit)
 }
 
 // Long inputs that make the judge work hardest: many items, many misspelled words (each one
-// weighed against every word of the answers), words of the answers everywhere, a pasted megabyte.
+// weighed against every word of the answers), words of the answers everywhere, a pasted megabyte,
+// and the most words 400 bytes hold (the slowest of a dozen such inputs over all 128 questions).
 const std::string &LongInput(int kind)
 {
     static const std::string inputs[] = {
@@ -48,6 +49,7 @@ const std::string &LongInput(int kind)
         Filled("secretary of state and attorney general, director of national intelligence, "),
         Filled("terrorists took over planes and crashed into the world trade center, "),
         "the Constitution " + std::string(1 << 20, 'a'),
+        Filled("a b c d e f g h i j k l m n o p q r s t u v w x y z "),
     };
     return inputs[kind];
 }
@@ -73,7 +75,7 @@ void LongestInputs(benchmark::State &state)
         benchmark::DoNotOptimize(JudgeAnswer(question, typed));
 }
 BENCHMARK(LongestInputs)
-    ->ArgsProduct({{48, 115, 117, 69, 14}, {0, 1, 2, 3, 4}})
+    ->ArgsProduct({{48, 115, 117, 69, 14}, {0, 1, 2, 3, 4, 5}})
     ->ArgNames({"question", "input"})
     ->Unit(benchmark::kMicrosecond);
 
