@@ -4,11 +4,14 @@
 #include "about_page.h"
 #include "deferred_page.h"
 #include "error_boundary.h"
+#include "html_view.h"
+#include "interview_page.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
 #include "window_placement.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QShowEvent>
 #include <QTabBar>
@@ -24,6 +27,9 @@ QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark) pa
 QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark); background: palette(midlight); }
 QTabBar::tab:focus { text-decoration: underline; }
 )";
+
+// The last question of the 2025 list that the government guide teaches.
+constexpr int kLastGovernmentQuestion = 72;
 
 } // namespace
 
@@ -49,12 +55,15 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
 
     studyPage_ = new TStudyPage(seams);
     practicePage_ = new TPracticePage(seams);
-    // The test and About pages have nothing to do before they are first opened.
+    // The test, interview and About pages have nothing to do before they are first opened.
     testPage_ = new TDeferredPage([seams] { return new TTestPage(seams); });
+    interviewPage_ = new TDeferredPage(
+        [this, seams] { return new TInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); });
     aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); });
     pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
     pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
     pageControl1_->addTab(testPage_, QStringLiteral("Test Yourself"));
+    pageControl1_->addTab(interviewPage_, QStringLiteral("2025 Interview"));
     pageControl1_->addTab(aboutPage_, QStringLiteral("About"));
     pageControl1_->setCurrentWidget(studyPage_);
 
@@ -65,6 +74,11 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
 TTestPage *TForm1::EnsureTestPage()
 {
     return static_cast<TTestPage *>(testPage_->EnsureBuilt());
+}
+
+TInterviewPage *TForm1::EnsureInterviewPage()
+{
+    return static_cast<TInterviewPage *>(interviewPage_->EnsureBuilt());
 }
 
 TAboutPage *TForm1::EnsureAboutPage()
@@ -78,6 +92,19 @@ void TForm1::ShowPage(QWidget *page)
         page = page->parentWidget();
     if (page)
         pageControl1_->setCurrentWidget(page);
+}
+
+void TForm1::OpenGuideAt(int questionNumber)
+{
+    // Questions 1 to 72 are taught in the government guide (the second), the rest in the
+    // history guide; each question's heading carries the anchor qN.
+    const int guide = questionNumber <= kLastGovernmentQuestion ? 1 : 0;
+    guideLoaded_ = true; // the first activation must not take the reader back to the top
+    ShowPage(studyPage_);
+    studyPage_->Chooser()->setCurrentIndex(guide);
+    studyPage_->ComboBox1Change();
+    studyPage_->View()->scrollToAnchor(QStringLiteral("q%1").arg(questionNumber));
+    studyPage_->View()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::event(QEvent *event)

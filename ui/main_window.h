@@ -12,6 +12,7 @@ namespace oathmark::ui {
 
 class TAboutPage;
 class TDeferredPage;
+class TInterviewPage;
 class TPracticePage;
 class TStudyPage;
 class TTestPage;
@@ -21,9 +22,10 @@ inline constexpr const char *kCaption = "Oathmark 1.0 (oct.2002)";
 // Where the window opens on the screen, as it was laid out.
 inline constexpr QPoint kWindowPosition{262, 221};
 
-// The one window: four pages on a tab control. It composes the pages and wires the events
+// The one window: five pages on a tab control. It composes the pages and wires the events
 // that cross them: creation prepares the practice page, the first activation (or, where none
-// comes, the first showing) loads the guide. Each page gets the side effects it needs from seams.
+// comes, the first showing) loads the guide, and the interview page's links open the guide at a
+// question. Each page gets the side effects it needs from seams.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -32,11 +34,15 @@ public:
     QTabWidget *PageControl() const { return pageControl1_; }
     TStudyPage *StudyPage() const { return studyPage_; }
     TPracticePage *PracticePage() const { return practicePage_; }
-    // The test and About pages are built when first opened; these build them now if need be.
+    // The test, interview and About pages are built when first opened; these build them now if
+    // need be.
     TTestPage *EnsureTestPage();
+    TInterviewPage *EnsureInterviewPage();
     TAboutPage *EnsureAboutPage();
     // Brings the tab that holds page (or any widget on it) to the front.
     void ShowPage(QWidget *page);
+    // Shows the study guide that teaches 2025 question number (1 to 128) at that question.
+    void OpenGuideAt(int questionNumber);
 
 protected:
     bool event(QEvent *event) override;
@@ -47,6 +53,7 @@ private:
     TStudyPage *studyPage_;
     TPracticePage *practicePage_;
     TDeferredPage *testPage_;
+    TDeferredPage *interviewPage_;
     TDeferredPage *aboutPage_;
     void LoadFirstGuide();
 

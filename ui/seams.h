@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link_opener.h"
+#include "speaker.h"
 
 #include <QLocale>
 #include <QString>
@@ -33,6 +34,8 @@ struct TSeams {
     TLinkOpener openLink;
     // Where the success rate's decimal separator comes from.
     TLocaleSource systemLocale;
+    // Reads the interview's questions aloud; called on the first use of speech only.
+    TSpeakerFactory makeSpeaker;
 };
 
 // The real error presenter: a modal box with the error icon and an OK button.

@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "random_source.h"
 #include "seams.h"
+#include "text_to_speech.h"
 
 namespace oathmark::ui {
 
@@ -34,7 +35,7 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     // The program's side effects, made here once and handed down.
     application.Errors().SetPresenter(&ShowModalErrorBox);
     TClockRandomSource random;
-    TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale});
+    TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers()});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)

@@ -6,12 +6,15 @@
 
 #include <QList>
 #include <QLocale>
+#include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 namespace oathmark::test {
@@ -67,9 +70,54 @@ public:
     QList<QUrl> opened;
 };
 
+// Speech a test hears: the speakers it makes keep what they are told to say, are unavailable
+// for the reason given, and fail the next Say (later, once, as a real engine does) with the error
+// given.
+class TTestSpeech {
+public:
+    TTestSpeech() = default;
+    TTestSpeech(const TTestSpeech &) = delete;
+    TTestSpeech &operator=(const TTestSpeech &) = delete;
+
+    ui::TSpeakerFactory Factory()
+    {
+        return [this](ui::TSpeechErrorHandler onError) -> std::unique_ptr<ui::ISpeaker> {
+            ++made;
+            return std::make_unique<TSpeaker>(*this, std::move(onError));
+        };
+    }
+
+    QStringList said;
+    QString unavailable;
+    QString failWith;
+    int made = 0;
+
+private:
+    class TSpeaker final : public ui::ISpeaker {
+    public:
+        TSpeaker(TTestSpeech &speech, ui::TSpeechErrorHandler onError)
+            : speech_(speech), onError_(std::make_shared<ui::TSpeechErrorHandler>(std::move(onError)))
+        {
+        }
+        QString Unavailable() const override { return speech_.unavailable; }
+        void Say(const QString &text) override
+        {
+            speech_.said << text;
+            if (speech_.failWith.isEmpty())
+                return;
+            QTimer::singleShot(0, [onError = onError_, message = speech_.failWith] { (*onError)(message); });
+            speech_.failWith.clear();
+        }
+
+    private:
+        TTestSpeech &speech_;
+        std::shared_ptr<ui::TSpeechErrorHandler> onError_;
+    };
+};
+
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
-// reads now, links recorded, and the system's locale unless the test sets one. It must outlive
-// what it is handed to.
+// reads now, links recorded, the system's locale unless the test sets one, and speech heard. It
+// must outlive what it is handed to.
 class TTestSeams {
 public:
     explicit TTestSeams(std::uint64_t seed = 1) : random(seed) {}
@@ -79,13 +127,14 @@ public:
     ui::TSeams Seams()
     {
         return {random, [this] { return now; }, links.Opener(),
-                [this] { return locale.value_or(QLocale::system()); }};
+                [this] { return locale.value_or(QLocale::system()); }, speech.Factory()};
     }
 
     TTestRandom random;
     qint64 now = 0;
     TLinkRecorder links;
     std::optional<QLocale> locale;
+    TTestSpeech speech;
 };
 
 } // namespace oathmark::test

@@ -3,6 +3,8 @@
 //   cd build/app && QT_QPA_PLATFORM=offscreen ../tests/ui/oathmark_screenshots [folder]
 #include "application.h"
 #include "built_in_bank.h"
+#include "civics_2025.h"
+#include "interview_page.h"
 #include "main_window.h"
 #include "practice_page.h"
 #include "question_bank.h"
@@ -11,13 +13,17 @@
 #include "test_seams.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace oathmark::ui;
 
@@ -50,6 +56,50 @@ void FinishShortRun(TForm1 &form, oathmark::test::TTestRandom &random)
     }
 }
 
+// The next draws of a 2025 test are these questions, in this order.
+void DrawInterviewQuestions(oathmark::test::TTestRandom &random, std::initializer_list<int> questions)
+{
+    std::vector<int> pool;
+    for (const auto &question : oathmark::data::CivicsQuestions2025())
+        pool.push_back(question.number);
+    for (const int number : questions) {
+        const auto at = std::find(pool.begin(), pool.end(), number);
+        random.DrawQuestions({static_cast<std::int32_t>(at - pool.begin()) + 1});
+        pool.erase(at);
+    }
+}
+
+template <typename T> T *Control(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QLatin1String(name));
+}
+
+// A 2025 test through the real controls: one answer not accepted, the capital question with a
+// state chosen, then eight wrong answers to the end, "Not passed".
+void RehearseInterview(TForm1 &form, oathmark::test::TTestRandom &random, const QString &folder)
+{
+    TInterviewPage *page = form.EnsureInterviewPage();
+    form.ShowPage(page);
+    Save(form, folder, QStringLiteral("8-interview-idle"));
+    DrawInterviewQuestions(random, {48, 62, 1, 2, 3, 4, 5, 6, 7, 8});
+    QTest::mouseClick(Control<QPushButton>(page, "StartButton"), Qt::LeftButton);
+    Control<QLineEdit>(page, "AnswerBox")->setText(QStringLiteral("Texas"));
+    QTest::mouseClick(Control<QPushButton>(page, "CheckButton"), Qt::LeftButton);
+    Save(form, folder, QStringLiteral("9-interview-checked"));
+    QTest::mouseClick(Control<QPushButton>(page, "NextButton"), Qt::LeftButton);
+    Control<QComboBox>(page, "CapitalPlaceBox")->setCurrentIndex(4);
+    Save(form, folder, QStringLiteral("10-interview-own-answer"));
+    QTest::mouseClick(Control<QPushButton>(page, "ShowAnswerButton"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(page, "CountRightButton"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(page, "NextButton"), Qt::LeftButton);
+    for (int k = 0; k < 8; ++k) {
+        Control<QLineEdit>(page, "AnswerBox")->setText(QStringLiteral("I don't know"));
+        QTest::mouseClick(Control<QPushButton>(page, "CheckButton"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(page, "NextButton"), Qt::LeftButton);
+    }
+    Save(form, folder, QStringLiteral("11-interview-not-passed"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,8 +117,10 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "the window did not become active\n");
 
-    const char *names[] = {"1-study-guide", "2-practice-section", "3-test-yourself-idle", "4-about"};
-    for (int page = 0; page < 4; ++page) {
+    const char *names[] = {"1-study-guide", "2-practice-section", "3-test-yourself-idle", nullptr, "4-about"};
+    for (int page = 0; page < 5; ++page) {
+        if (!names[page])
+            continue; // the interview page has its own pictures below
         form.PageControl()->setCurrentIndex(page);
         Save(form, folder, QString::fromLatin1(names[page]));
     }
@@ -84,5 +136,6 @@ int main(int argc, char *argv[])
     QTest::mouseClick(form.EnsureTestPage()->findChild<QPushButton *>(QStringLiteral("Button3")), Qt::LeftButton);
     FinishShortRun(form, seams.random);
     Save(form, folder, QStringLiteral("7-test-yourself-finished"));
+    RehearseInterview(form, seams.random, folder);
     return 0;
 }

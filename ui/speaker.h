@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace oathmark::ui {
+
+// Reads text aloud. Made on its first use, never at start-up: a speech engine loads a good part
+// of a sound system with it.
+class ISpeaker {
+public:
+    virtual ~ISpeaker() = default;
+    // Why it cannot speak, in one short sentence; empty when it can.
+    virtual QString Unavailable() const = 0;
+    // Starts saying text, cutting off what it was saying. A failure arrives later, once, through
+    // the error handler the speaker was made with.
+    virtual void Say(const QString &text) = 0;
+};
+
+// Told what went wrong when speaking failed after Say, in a sentence for the user.
+using TSpeechErrorHandler = std::function<void(const QString &message)>;
+// Makes a speaker that reports its failures to the handler given.
+using TSpeakerFactory = std::function<std::unique_ptr<ISpeaker>(TSpeechErrorHandler)>;
+
+} // namespace oathmark::ui

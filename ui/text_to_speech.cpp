@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "text_to_speech.h"
+
+#include <QLocale>
+#include <QTextToSpeech>
+
+namespace oathmark::ui {
+namespace {
+
+// The English locale to speak in, American first; an invalid locale when there is none.
+QLocale EnglishLocale(const QTextToSpeech &engine)
+{
+    const QList<QLocale> locales = engine.availableLocales();
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    if (locales.contains(american))
+        return american;
+    for (const QLocale &locale : locales)
+        if (locale.language() == QLocale::English)
+            return locale;
+    return QLocale(QLocale::C);
+}
+
+class TTextToSpeechSpeaker final : public ISpeaker {
+public:
+    TTextToSpeechSpeaker(const QStringList &engines, TSpeechErrorHandler onError)
+        : onError_(std::move(onError))
+    {
+        const QStringList installed = QTextToSpeech::availableEngines();
+        for (const QString &name : engines) {
+            if (!installed.contains(name))
+                continue;
+            auto engine = std::make_unique<QTextToSpeech>(name);
+            if (engine->state() == QTextToSpeech::Error) {
+                unavailable_ = QStringLiteral("The speech engine did not start: %1").arg(engine->errorString());
+                continue;
+            }
+            const QLocale english = EnglishLocale(*engine);
+            if (english.language() == QLocale::English)
+                engine->setLocale(english);
+            if (english.language() != QLocale::English || engine->availableVoices().isEmpty()) {
+                unavailable_ = QStringLiteral("No English voice is installed.");
+                continue;
+            }
+            engine_ = std::move(engine);
+            unavailable_.clear();
+            break;
+        }
+        if (!engine_) {
+            if (unavailable_.isEmpty())
+                unavailable_ = QStringLiteral("No speech engine is installed.");
+            return;
+        }
+        // An engine may report one failure in several signals (a sound system without a
+        // device does): the user hears of the first.
+        QObject::connect(
+            engine_.get(), &QTextToSpeech::errorOccurred, engine_.get(),
+            [this](QTextToSpeech::ErrorReason, const QString &message) {
+                if (reported_ || !speaking_)
+                    return;
+                reported_ = true;
+                onError_(message);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QString Unavailable() const override { return unavailable_; }
+
+    void Say(const QString &text) override
+    {
+        if (!engine_)
+            return;
+        speaking_ = true;
+        engine_->say(text);
+    }
+
+private:
+    TSpeechErrorHandler onError_;
+    std::unique_ptr<QTextToSpeech> engine_;
+    QString unavailable_;
+    bool speaking_ = false;
+    bool reported_ = false;
+};
+
+} // namespace
+
+TSpeakerFactory TextToSpeechSpeakers(QStringList engines)
+{
+    return [engines = std::move(engines)](TSpeechErrorHandler onError) -> std::unique_ptr<ISpeaker> {
+        return std::make_unique<TTextToSpeechSpeaker>(engines, std::move(onError));
+    };
+}
+
+} // namespace oathmark::ui
