@@ -584,6 +584,8 @@ void TInterviewPage::ReadEachToggled(bool on)
 
 void TInterviewPage::SpeechFailed(const QString &message)
 {
+    // An engine may tell of one failure several times (a sound system without a device does):
+    // the learner hears of the first, and reading aloud stays off.
     if (!speechOff_.isEmpty())
         return;
     DisableSpeech(message);

@@ -15,8 +15,8 @@ public:
     virtual ~ISpeaker() = default;
     // Why it cannot speak, in one short sentence; empty when it can.
     virtual QString Unavailable() const = 0;
-    // Starts saying text, cutting off what it was saying. A failure arrives later, once, through
-    // the error handler the speaker was made with.
+    // Starts saying text, cutting off what it was saying. A failure arrives later through the
+    // error handler the speaker was made with, perhaps in more than one message.
     virtual void Say(const QString &text) = 0;
 };
 

@@ -50,35 +50,24 @@ public:
                 unavailable_ = QStringLiteral("No speech engine is installed.");
             return;
         }
-        // An engine may report one failure in several signals (a sound system without a
-        // device does): the user hears of the first.
+        // Queued: the handler may show a box, which must not open inside the engine's own call.
         QObject::connect(
             engine_.get(), &QTextToSpeech::errorOccurred, engine_.get(),
-            [this](QTextToSpeech::ErrorReason, const QString &message) {
-                if (reported_ || !speaking_)
-                    return;
-                reported_ = true;
-                onError_(message);
-            },
-            Qt::QueuedConnection);
+            [this](QTextToSpeech::ErrorReason, const QString &message) { onError_(message); }, Qt::QueuedConnection);
     }
 
     QString Unavailable() const override { return unavailable_; }
 
     void Say(const QString &text) override
     {
-        if (!engine_)
-            return;
-        speaking_ = true;
-        engine_->say(text);
+        if (engine_)
+            engine_->say(text);
     }
 
 private:
     TSpeechErrorHandler onError_;
     std::unique_ptr<QTextToSpeech> engine_;
     QString unavailable_;
-    bool speaking_ = false;
-    bool reported_ = false;
 };
 
 } // namespace

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the interview's questions aloud: through the speech seam, and once with the real flite
+// engine.
+#include "interview_driver.h"
+#include "text_to_speech.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextToSpeech>
+#include <QTimer>
+
+using namespace oathmark;
+using namespace oathmark::ui;
+using oathmark::test::TInterviewDriver;
+
+namespace {
+
+QString QuestionText(int number)
+{
+    const std::string_view text = data::CivicsQuestion2025(number).text;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class InterviewSpeechTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<oathmark::test::TTestSeams> seams_;
+    std::unique_ptr<TInterviewDriver> page_;
+
+    TInterviewDriver &Page() { return *page_; }
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { TInterviewDriver::Press(key, modifiers); }
+    QPushButton *ReadAloud() { return Page().Find<QPushButton>("ReadAloudButton"); }
+    QCheckBox *ReadEach() { return Page().Find<QCheckBox>("ReadEachBox"); }
+
+    void Open(std::initializer_list<int> questions)
+    {
+        page_ = std::make_unique<TInterviewDriver>(*seams_);
+        QVERIFY(Page().Active());
+        Page().Draws(TInterviewDriver::AllQuestions(), questions);
+        QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
+    }
+    // Speech is off and the page says why, where it is seen and where it is heard.
+    void ExpectSpeechOff(const QString &reason)
+    {
+        const QString why = QStringLiteral("Reading aloud is not available: ") + reason;
+        for (QWidget *control : {static_cast<QWidget *>(ReadAloud()), static_cast<QWidget *>(ReadEach())}) {
+            QVERIFY(!control->isEnabled());
+            QCOMPARE(control->toolTip(), why);
+            QCOMPARE(control->accessibleDescription(), why);
+        }
+        QVERIFY(!ReadEach()->isChecked());
+        QVERIFY(Page().Find<QLabel>("SpeechStatus")->isVisible());
+        QCOMPARE(Page().Text("SpeechStatus"), why);
+    }
+    // The page still rehearses: an answer is checked and the next question comes.
+    void ExpectPageWorks()
+    {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        Page().Form().activateWindow(); // back from any error box
+        QVERIFY(QTest::qWaitForWindowActive(&Page().Form()));
+        Page().Find<QLineEdit>("AnswerBox")->setFocus();
+        Page().AnswerByKeyboard(true);
+        QVERIFY(Page().ShownQuestion() != 0);
+    }
+
+private slots:
+    void init() { seams_ = std::make_unique<oathmark::test::TTestSeams>(); }
+    void cleanup()
+    {
+        page_.reset();
+        seams_.reset();
+    }
+
+    void readAloudSaysTheQuestionAndMakesTheSpeakerOnlyThen()
+    {
+        Open({2});
+        QCOMPARE(seams_->speech.made, 0);
+        Press(Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(seams_->speech.said, QStringList{QuestionText(2)});
+        QCOMPARE(seams_->speech.made, 1);
+        QTest::mouseClick(ReadAloud(), Qt::LeftButton);
+        QCOMPARE(seams_->speech.said, QStringList({QuestionText(2), QuestionText(2)}));
+        QCOMPARE(seams_->speech.made, 1);
+    }
+
+    void readEachQuestionAloudSpeaksEveryNewQuestion()
+    {
+        Open({2, 7, 12});
+        QVERIFY(!ReadEach()->isChecked()); // off until the learner turns it on
+        Press(Qt::Key_Q, Qt::AltModifier);
+        QVERIFY(ReadEach()->isChecked());
+        QCOMPARE(seams_->speech.said, QStringList()); // the question on display is not repeated
+        Page().Find<QLineEdit>("AnswerBox")->setFocus();
+        Page().AnswerByKeyboard(true);
+        QCOMPARE(seams_->speech.said, QStringList{QuestionText(7)});
+        Press(Qt::Key_Q, Qt::AltModifier); // off again
+        Page().Find<QLineEdit>("AnswerBox")->setFocus();
+        Page().AnswerByKeyboard(true);
+        QCOMPARE(seams_->speech.said, QStringList{QuestionText(7)});
+    }
+
+    void withoutAVoiceTheButtonsAreDisabledAndSayWhy()
+    {
+        seams_->speech.unavailable = QStringLiteral("No English voice is installed.");
+        Open({2});
+        oathmark::test::TErrorRecorder errors;
+        Press(Qt::Key_Q, Qt::AltModifier);
+        ExpectSpeechOff(QStringLiteral("No English voice is installed."));
+        QCOMPARE(seams_->speech.said, QStringList());
+        QCOMPARE(errors.Messages(), QStringList()); // a state shown, not an error
+        ExpectPageWorks();
+    }
+
+    void speechErrorShowsOneMessageInTheErrorBoxAndThePageGoesOn()
+    {
+        seams_->speech.failWith = QStringLiteral("No audio device available");
+        Open({2, 7});
+        Press(Qt::Key_Q, Qt::AltModifier); // each question aloud, too
+        QStringList boxes;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        closer.start(20);
+        Press(Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first(), QStringLiteral("The question could not be read aloud: No audio device available."));
+        ExpectSpeechOff(QStringLiteral("No audio device available"));
+        ExpectPageWorks();
+        QTest::qWait(100);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(seams_->speech.said, QStringList{QuestionText(2)}); // nothing more after the failure
+    }
+
+    void realFliteEngineHearsTheQuestionAndAFailureLeavesThePageWorking()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
+            QSKIP("The flite speech engine is not installed (Debian: qt6-speech-flite-plugin).");
+        page_ = std::make_unique<TInterviewDriver>(*seams_, TextToSpeechSpeakers({QStringLiteral("flite")}));
+        QVERIFY(Page().Active());
+        Page().Draws(TInterviewDriver::AllQuestions(), {2});
+        QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
+        oathmark::test::TErrorRecorder errors;
+        QTest::mouseClick(ReadAloud(), Qt::LeftButton);
+        // Without a sound device (CI, a headless machine) the engine fails after it was given the
+        // question, in more than one signal: the learner hears of it once.
+        const bool failed = QTest::qWaitFor([&] { return !errors.Messages().isEmpty(); }, 3000);
+        QTest::qWait(200);
+        const QStringList messages = errors.Messages();
+        if (!failed) {
+            qInfo("flite is speaking on a sound device here");
+            QVERIFY(ReadAloud()->isEnabled());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            const QString prefix = QStringLiteral("The question could not be read aloud: ");
+            QVERIFY2(messages.first().startsWith(prefix), qPrintable(messages.first()));
+            ExpectSpeechOff(messages.first().mid(prefix.size()));
+        }
+        ExpectPageWorks();
+    }
+};
+
+OATHMARK_QTEST_MAIN(InterviewSpeechTest)
+#include "interview_speech_test.moc"
