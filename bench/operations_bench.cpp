@@ -3,6 +3,7 @@
 #include "application.h"
 #include "built_in_bank.h"
 #include "html_view.h"
+#include "interview_page.h"
 #include "main_window.h"
 #include "practice_page.h"
 #include "question_bank.h"
@@ -15,9 +16,11 @@
 #include "test_page.h"
 #include "test_run.h"
 #include "test_view.h"
+#include "text_to_speech.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +29,8 @@
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace oathmark;
 using namespace oathmark::ui;
@@ -104,7 +109,7 @@ TForm1 &Window()
 {
     static TClockRandomSource random;
     static TForm1 *form = [] {
-        auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale});
+        auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers()});
         window->show();
         QApplication::processEvents();
         return window;
@@ -161,6 +166,53 @@ void WindowFinishingSubmit(benchmark::State &state)
     }
 }
 BENCHMARK(WindowFinishingSubmit)->Unit(benchmark::kMicrosecond);
+
+// The 2025 Interview page built and shown: what opening its tab the first time costs.
+void InterviewPageOpened(benchmark::State &state)
+{
+    TClockRandomSource random;
+    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers()};
+    for (auto _ : state) {
+        auto page = std::make_unique<TInterviewPage>(seams, [](int) {});
+        page->resize(748, 398);
+        page->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        page.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InterviewPageOpened)->Unit(benchmark::kMillisecond);
+
+// Check: a typed answer judged, the verdict and every accepted answer shown.
+void InterviewCheck(benchmark::State &state)
+{
+    TInterviewPage *page = Window().EnsureInterviewPage();
+    Window().ShowPage(page);
+    Child<QRadioButton>(page, "ModeEvery")->click();
+    Child<QPushButton>(page, "StartButton")->click();
+    auto *answer = Child<QLineEdit>(page, "AnswerBox");
+    auto *next = Child<QPushButton>(page, "NextButton");
+    auto *tryAgain = Child<QPushButton>(page, "TryAgainButton");
+    auto *check = Child<QPushButton>(page, "CheckButton");
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (tryAgain->isVisible())
+            tryAgain->click();
+        answer->setText(QStringLiteral("the Constitution and the Bill of Rights"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        check->click();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (!next->isEnabled())
+            Child<QPushButton>(page, "CountWrongButton")->click();
+        next->click();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InterviewCheck)->Unit(benchmark::kMicrosecond);
 
 void WindowQuestionChosen(benchmark::State &state)
 {

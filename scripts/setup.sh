@@ -3,8 +3,11 @@
 # builds into build/. Sourced by run.sh and test.sh.
 set -euo pipefail
 
+# Reading aloud: Qt TextToSpeech (whose header needs qt6-declarative-dev's QtQmlIntegration)
+# with the desktop's speech service and the flite synthesiser as engines.
 OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgtest-dev
-  libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+  libbenchmark-dev fonts-liberation2 fonts-dejavu-core qt6-speech-dev qt6-declarative-dev
+  qt6-speech-flite-plugin qt6-speech-speechd-plugin)
 # What the tests need on top: the menu-entry validator and launcher, the AppStream validator
 # and an XML reader, the Debian package tools (build-essential and debhelper build the package,
 # lintian checks it, dctrl-tools reads its control file), a virtual X display with its

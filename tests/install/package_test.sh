@@ -70,6 +70,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Depends) == *libqt6widgets6* ]] || fail "Depends not from the program's libraries: $(field Depends)"
+[[ $(field Depends) == *libqt6texttospeech6* ]] || fail "Depends lacks the speech library: $(field Depends)"
+[[ $(field Recommends) == *qt6-speech-flite-plugin* ]] || fail "Recommends lacks a speech engine: $(field Recommends)"
 [ "$(field Description | wc -l)" -ge 2 ] || fail "Description has no long part"
 
 dpkg-deb --contents "$deb" >"$scratch/contents"

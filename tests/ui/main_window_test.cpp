@@ -50,18 +50,19 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(form.PageControl()->geometry(), QRect(4, 3, 748, 422));
 
-        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "About"};
-        QCOMPARE(form.PageControl()->count(), 4);
-        for (int i = 0; i < 4; ++i)
+        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "2025 Interview", "About"};
+        QCOMPARE(form.PageControl()->count(), 5);
+        for (int i = 0; i < 5; ++i)
             QCOMPARE(form.PageControl()->tabText(i), captions[i]);
         QCOMPARE(form.PageControl()->currentIndex(), 0);
 
         form.EnsureTestPage(); // built on first use
+        form.EnsureInterviewPage();
         form.EnsureAboutPage();
         const QStringList titles = {"Oathmark - Study Guide", "Oathmark: Practice Section", "Oathmark: Test Yourself",
-                                    "Oathmark 1.0 (oct.2002)"};
-        const char *titleNames[] = {"Label6", "Label2", "Label17", "Label16"};
-        for (int i = 0; i < 4; ++i) {
+                                    "Oathmark: 2025 Interview", "Oathmark 1.0 (oct.2002)"};
+        const char *titleNames[] = {"Label6", "Label2", "Label17", "InterviewTitle", "Label16"};
+        for (int i = 0; i < 5; ++i) {
             auto *title = form.PageControl()->widget(i)->findChild<QLabel *>(QLatin1String(titleNames[i]));
             QVERIFY(title);
             QCOMPARE(title->text(), titles[i]);

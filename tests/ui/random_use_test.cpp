@@ -344,6 +344,11 @@ class RandomUseTest : public QObject {
     // display, if the run has one, has just been answered with the option selected.
     void OnDraw()
     {
+        // The 2025 Interview page draws from the same source; the test page draws only while it
+        // is the page shown.
+        const QTabWidget *tabs = form_->PageControl();
+        if (tabs->tabText(tabs->currentIndex()) == QLatin1String("2025 Interview"))
+            return;
         if (drawsInRun_ > 0) {
             // The question and its options are hidden under the panel while no run is active.
             EXPECT(Running(), QStringLiteral("an answer was given while no run was active"));
