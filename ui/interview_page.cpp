@@ -130,8 +130,11 @@ void TInterviewPage::BuildChooser()
     const std::array<const char *, 3> names = {"Mode2025", "Mode6520", "ModeEvery"};
     const std::array<QString, 3> captions = {QStringLiteral("&2025 test"), QStringLiteral("&65/20"),
                                              QStringLiteral("E&very question")};
+    const std::array<TInterviewMode, 3> modes = {TInterviewMode::Test2025, TInterviewMode::Test6520,
+                                                 TInterviewMode::EveryQuestion};
     for (std::size_t i = 0; i < modeButtons_.size(); ++i) {
         modeButtons_[i] = Named(new QRadioButton(captions[i], this), names[i]);
+        modeButtons_[i]->setAccessibleDescription(ModeRule(modes[i]));
         modes_->addButton(modeButtons_[i], static_cast<int>(i));
         row->addWidget(modeButtons_[i]);
     }
