@@ -457,9 +457,6 @@ void TInterviewPage::Refresh()
 
 void TInterviewPage::SetChoosing(bool choosing)
 {
-    // The buttons that will vanish give up the focus first, so Qt does not pass it on by chance.
-    if (!choosing && startButton_->hasFocus())
-        answerBox_->setFocus(Qt::OtherFocusReason);
     for (QRadioButton *mode : modeButtons_)
         mode->setEnabled(choosing);
     startButton_->setVisible(choosing);
@@ -481,11 +478,10 @@ void TInterviewPage::ShowQuestion()
     checkButton_->setEnabled(!answerShown_);
     showAnswerButton_->setEnabled(!answerShown_);
     capitalRow_->setVisible(question.own == data::TOwnAnswer::Capital);
-    if (!capitalRow_->isVisibleTo(questionPane_))
-        capitalPlaceBox_->setCurrentIndex(-1);
 
     answersView_->setVisible(own || answerShown_);
     if (own || answerShown_) {
+        // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
         const QString html = AcceptedAnswersHtml(question);
         if (answersView_->property("shownHtml").toString() != html) {
             answersView_->setHtml(html);

@@ -294,6 +294,38 @@ private slots:
         QCOMPARE(Page().Find<QLineEdit>("AnswerBox")->text(), QString());
     }
 
+    void officeHoldersAnswersComeWithTheirNote()
+    {
+        int president = 0;
+        for (const data::TCivicsQuestion &q : data::CivicsQuestions2025())
+            if (q.text == "What is the name of the President of the United States now?")
+                president = q.number;
+        QVERIFY(president > 0);
+        Start2025({president});
+        QVERIFY(!Page().Find<QTextBrowser>("AnswersView")->isVisible()); // no answer before the learner's
+        Type(QStringLiteral("Trump"));
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
+        const QString shown = Page().Find<QTextBrowser>("AnswersView")->toPlainText();
+        QVERIFY(shown.contains(QStringLiteral("Donald J. Trump")));
+        QVERIFY(shown.contains(QStringLiteral("As of December 2026")));
+        QVERIFY(shown.contains(QStringLiteral("on the day of your interview")));
+    }
+
+    void overruleKeepsTheAnswersWhereTheLearnerScrolledThem()
+    {
+        Start2025({48}); // 22 accepted answers
+        Type(QStringLiteral("Texas"));
+        Press(Qt::Key_Return);
+        QScrollBar *scroll = Page().Find<QTextBrowser>("AnswersView")->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        const int scrolled = scroll->value();
+        Press(Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(Page().Text("CountText"), QStringLiteral("You counted it right."));
+        QCOMPARE(scroll->value(), scrolled);
+    }
+
     void showAnswerLetsTheLearnerJudgeAnAnswerGivenAloud()
     {
         Start2025({3});
