@@ -109,7 +109,7 @@ TForm1 &Window()
 {
     static TClockRandomSource random;
     static TForm1 *form = [] {
-        auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers()});
+        auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder())});
         window->show();
         QApplication::processEvents();
         return window;
@@ -171,7 +171,7 @@ BENCHMARK(WindowFinishingSubmit)->Unit(benchmark::kMicrosecond);
 void InterviewPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
-    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers()};
+    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder())};
     for (auto _ : state) {
         auto page = std::make_unique<TInterviewPage>(seams, [](int) {});
         page->resize(748, 398);

@@ -35,7 +35,7 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     // The program's side effects, made here once and handed down.
     application.Errors().SetPresenter(&ShowModalErrorBox);
     TClockRandomSource random;
-    TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers()});
+    TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder())});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)

@@ -1,81 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text_to_speech.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <memory>
 
 namespace oathmark::ui {
 namespace {
 
-// The English locale to speak in, American first; an invalid locale when there is none.
-QLocale EnglishLocale(const QTextToSpeech &engine)
-{
-    const QList<QLocale> locales = engine.availableLocales();
-    const QLocale american(QLocale::English, QLocale::UnitedStates);
-    if (locales.contains(american))
-        return american;
-    for (const QLocale &locale : locales)
-        if (locale.language() == QLocale::English)
-            return locale;
-    return QLocale(QLocale::C);
-}
+using TMakeSpeaker = ISpeaker *(*)(const QStringList &engines, TSpeechErrorHandler onError);
 
-class TTextToSpeechSpeaker final : public ISpeaker {
+// Speaks nothing and says why.
+class TMissingSpeaker final : public ISpeaker {
 public:
-    TTextToSpeechSpeaker(const QStringList &engines, TSpeechErrorHandler onError)
-        : onError_(std::move(onError))
-    {
-        const QStringList installed = QTextToSpeech::availableEngines();
-        for (const QString &name : engines) {
-            if (!installed.contains(name))
-                continue;
-            auto engine = std::make_unique<QTextToSpeech>(name);
-            if (engine->state() == QTextToSpeech::Error) {
-                unavailable_ = QStringLiteral("The speech engine did not start: %1").arg(engine->errorString());
-                continue;
-            }
-            const QLocale english = EnglishLocale(*engine);
-            if (english.language() == QLocale::English)
-                engine->setLocale(english);
-            if (english.language() != QLocale::English || engine->availableVoices().isEmpty()) {
-                unavailable_ = QStringLiteral("No English voice is installed.");
-                continue;
-            }
-            engine_ = std::move(engine);
-            unavailable_.clear();
-            break;
-        }
-        if (!engine_) {
-            if (unavailable_.isEmpty())
-                unavailable_ = QStringLiteral("No speech engine is installed.");
-            return;
-        }
-        // Queued: the handler may show a box, which must not open inside the engine's own call.
-        QObject::connect(
-            engine_.get(), &QTextToSpeech::errorOccurred, engine_.get(),
-            [this](QTextToSpeech::ErrorReason, const QString &message) { onError_(message); }, Qt::QueuedConnection);
-    }
-
-    QString Unavailable() const override { return unavailable_; }
-
-    void Say(const QString &text) override
-    {
-        if (engine_)
-            engine_->say(text);
-    }
+    explicit TMissingSpeaker(QString why) : why_(std::move(why)) {}
+    QString Unavailable() const override { return why_; }
+    void Say(const QString &) override {}
 
 private:
-    TSpeechErrorHandler onError_;
-    std::unique_ptr<QTextToSpeech> engine_;
-    QString unavailable_;
+    QString why_;
 };
+
+// The speech module's maker, loaded from folder and never unloaded (the speakers it makes run
+// its code); null, with the reason in why, when it cannot be loaded.
+TMakeSpeaker LoadSpeechModule(const QString &folder, QString &why)
+{
+    QLibrary module(QDir(folder).filePath(QString::fromLatin1(kSpeechModule)));
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto make = reinterpret_cast<TMakeSpeaker>(module.resolve("OathmarkMakeSpeaker"));
+    if (!make)
+        why = module.errorString();
+    return make;
+}
 
 } // namespace
 
-TSpeakerFactory TextToSpeechSpeakers(QStringList engines)
+QString ProgramFolder()
 {
-    return [engines = std::move(engines)](TSpeechErrorHandler onError) -> std::unique_ptr<ISpeaker> {
-        return std::make_unique<TTextToSpeechSpeaker>(engines, std::move(onError));
+    return QCoreApplication::applicationDirPath();
+}
+
+TSpeakerFactory TextToSpeechSpeakers(QString moduleFolder, QStringList engines)
+{
+    return [moduleFolder = std::move(moduleFolder), engines = std::move(engines)](
+               TSpeechErrorHandler onError) -> std::unique_ptr<ISpeaker> {
+        QString why;
+        if (TMakeSpeaker make = LoadSpeechModule(moduleFolder, why))
+            return std::unique_ptr<ISpeaker>(make(engines, std::move(onError)));
+        return std::make_unique<TMissingSpeaker>(QStringLiteral("The speech part of Oathmark could not be loaded (%1).").arg(why));
     };
 }
 

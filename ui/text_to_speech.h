@@ -11,8 +11,15 @@ namespace oathmark::ui {
 // small built-in synthesiser.
 inline const QStringList kSpeechEngines = {QStringLiteral("speechd"), QStringLiteral("flite")};
 
-// The real speaker: Qt TextToSpeech with the first of engines that starts and has an English
-// voice. Without one it is unavailable and says why.
-TSpeakerFactory TextToSpeechSpeakers(QStringList engines = kSpeechEngines);
+// The speech module's file, which lies beside the program.
+inline constexpr const char *kSpeechModule = "liboathmark_speech.so";
+
+// The folder the program runs from.
+QString ProgramFolder();
+
+// The real speakers: Qt TextToSpeech with the first of engines that starts and has an English
+// voice; without one a speaker is unavailable and says why. They live in the speech module in
+// moduleFolder, loaded when the first speaker is made.
+TSpeakerFactory TextToSpeechSpeakers(QString moduleFolder, QStringList engines = kSpeechEngines);
 
 } // namespace oathmark::ui

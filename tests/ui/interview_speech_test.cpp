@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextToSpeech>
 #include <QTimer>
 
@@ -139,11 +140,23 @@ private slots:
         QCOMPARE(seams_->speech.said, QStringList{QuestionText(2)}); // nothing more after the failure
     }
 
+    void withoutTheSpeechModuleSpeechIsOffAndSaysWhy()
+    {
+        const QTemporaryDir empty;
+        page_ = std::make_unique<TInterviewDriver>(*seams_, TextToSpeechSpeakers(empty.path()));
+        QVERIFY(Page().Active());
+        QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
+        QTest::mouseClick(ReadAloud(), Qt::LeftButton);
+        QVERIFY(!ReadAloud()->isEnabled());
+        QVERIFY(Page().Text("SpeechStatus").contains(QStringLiteral("The speech part of Oathmark could not be loaded")));
+        ExpectPageWorks();
+    }
+
     void realFliteEngineHearsTheQuestionAndAFailureLeavesThePageWorking()
     {
         if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
             QSKIP("The flite speech engine is not installed (Debian: qt6-speech-flite-plugin).");
-        page_ = std::make_unique<TInterviewDriver>(*seams_, TextToSpeechSpeakers({QStringLiteral("flite")}));
+        page_ = std::make_unique<TInterviewDriver>(*seams_, TextToSpeechSpeakers(QStringLiteral(OATHMARK_SPEECH_MODULE_DIR), {QStringLiteral("flite")}));
         QVERIFY(Page().Active());
         Page().Draws(TInterviewDriver::AllQuestions(), {2});
         QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
