@@ -425,6 +425,27 @@ private slots:
         QCOMPARE(Page().Text("ResultText"), QStringLiteral("Not passed"));
     }
 
+    void eachQuestionOpensInTheGuideThatTeachesIt_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("guide"); // the chooser's item: 0 history, 1 government
+        QTest::newRow("first") << 1 << 1;
+        QTest::newRow("last of the government guide") << 72 << 1;
+        QTest::newRow("first of the history guide") << 73 << 0;
+        QTest::newRow("last") << 128 << 0;
+    }
+    void eachQuestionOpensInTheGuideThatTeachesIt()
+    {
+        QFETCH(int, number);
+        QFETCH(int, guide);
+        Page().Form().OpenGuideAt(number);
+        TStudyPage *study = Page().Form().StudyPage();
+        QCOMPARE(study->Chooser()->currentIndex(), guide);
+        // The real guide, at the question's heading.
+        const QTextBlock top = study->View()->cursorForPosition(QPoint(5, 5)).block();
+        QVERIFY2(top.text().startsWith(QStringLiteral("%1.").arg(number)), qPrintable(top.text()));
+    }
+
     void tryAgainStartsTheSameKindOfRunAnew()
     {
         Start2025({1, 2, 3, 4, 5, 6, 7, 8, 9});
