@@ -302,7 +302,8 @@ QWidget *TInterviewPage::BuildEndPane()
     layout->addLayout(buttons);
     layout->addStretch(0);
 
-    connect(missedView_, &QTextBrowser::anchorClicked, this, Guarded([this](const QUrl &link) { GuideLinkClicked(link); }));
+    connect(missedView_, &QTextBrowser::anchorClicked, this,
+            Guarded([this](const QUrl &link) { GuideLinkClicked(link); }));
     connect(tryAgainButton_, &QPushButton::clicked, this, Guarded([this] { TryAgainClick(); }));
     connect(practiseMissedButton_, &QPushButton::clicked, this, Guarded([this] { PractiseMissedClick(); }));
     return pane;
@@ -494,9 +495,9 @@ void TInterviewPage::ShowQuestion()
 void TInterviewPage::ShowVerdict()
 {
     const TAskedQuestion &asked = run_.Current();
-    for (QWidget *widget : {static_cast<QWidget *>(verdictText_), static_cast<QWidget *>(countText_),
-                            static_cast<QWidget *>(saidText_), static_cast<QWidget *>(countRightButton_),
-                            static_cast<QWidget *>(countWrongButton_), static_cast<QWidget *>(nextButton_)})
+    const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
+                                           countRightButton_, countWrongButton_, nextButton_};
+    for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
     if (!answerShown_)
         return;
@@ -518,7 +519,8 @@ void TInterviewPage::ShowVerdict()
 
     QString count;
     if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.") : QStringLiteral("You counted it wrong.");
+        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
+                                             : QStringLiteral("You counted it wrong.");
     else if (!judged && asked.count != TCount::None)
         count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
     countText_->setText(count);
@@ -599,7 +601,8 @@ void TInterviewPage::DisableSpeech(const QString &reason)
         const QSignalBlocker blocker(readEachBox_);
         readEachBox_->setChecked(false);
     }
-    for (QWidget *control : {static_cast<QWidget *>(readAloudButton_), static_cast<QWidget *>(readEachBox_)}) {
+    const QList<QWidget *> speechControls = {readAloudButton_, readEachBox_};
+    for (QWidget *control : speechControls) {
         control->setEnabled(false);
         control->setToolTip(why);
         control->setAccessibleDescription(why);

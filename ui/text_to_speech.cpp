@@ -49,7 +49,8 @@ TSpeakerFactory TextToSpeechSpeakers(QString moduleFolder, QStringList engines)
         QString why;
         if (TMakeSpeaker make = LoadSpeechModule(moduleFolder, why))
             return std::unique_ptr<ISpeaker>(make(engines, std::move(onError)));
-        return std::make_unique<TMissingSpeaker>(QStringLiteral("The speech part of Oathmark could not be loaded (%1).").arg(why));
+        return std::make_unique<TMissingSpeaker>(
+            QStringLiteral("The speech part of Oathmark could not be loaded (%1).").arg(why));
     };
 }
 

@@ -156,7 +156,8 @@ private slots:
     {
         if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
             QSKIP("The flite speech engine is not installed (Debian: qt6-speech-flite-plugin).");
-        page_ = std::make_unique<TInterviewDriver>(*seams_, TextToSpeechSpeakers(QStringLiteral(OATHMARK_SPEECH_MODULE_DIR), {QStringLiteral("flite")}));
+        const QString moduleFolder = QStringLiteral(OATHMARK_SPEECH_MODULE_DIR);
+        page_ = std::make_unique<TInterviewDriver>(*seams_, TextToSpeechSpeakers(moduleFolder, {QStringLiteral("flite")}));
         QVERIFY(Page().Active());
         Page().Draws(TInterviewDriver::AllQuestions(), {2});
         QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
