@@ -65,11 +65,12 @@ cmp -s "$debian/copyright" "$prefix/share/doc/oathmark/copyright" || fail "insta
 
 # Every package the build needs (scripts/setup.sh) is a build dependency of the Debian package,
 # but for those its build does without: Ninja (debhelper drives make), the compiler (in
-# build-essential) and the benchmark library (no benchmarks are built).
+# build-essential), the benchmark library (no benchmarks are built) and the desktop's speech
+# service engine (only recommended at run time; the tests speak through flite).
 source "$source_dir/scripts/setup.sh"
 build_depends=$(control Build-Depends Source oathmark | tr ',' '\n' | sed 's/[[(<].*//; s/ //g')
 for package in "${OATHMARK_PACKAGES[@]}"; do
-  case $package in ninja-build | g++ | libbenchmark-dev) continue ;; esac
+  case $package in ninja-build | g++ | libbenchmark-dev | qt6-speech-speechd-plugin) continue ;; esac
   grep -qx "$package" <<<"$build_depends" || fail "$package is not in debian/control's Build-Depends"
 done
 # And the package's own text says what users search for.
