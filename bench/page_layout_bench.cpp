@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -58,15 +59,46 @@ QByteArray LargestReport()
     return QByteArray::fromStdString(report.Text());
 }
 
+QByteArray Encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
 QByteArray Picture(int side)
 {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return Encoded(image, "PNG");
+}
+
+// A picture with stripes, so that it does not compress to nothing.
+QImage Striped(int width, int height, QImage::Format format)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, QColor::fromRgb((x * 7) & 0xFF, (y * 3) & 0xFF, ((x ^ y) & 0x10) ? 200 : 40));
+    return image;
+}
+
+// A progressive JPEG whose last scan is repeated until it has the given number of scans: each
+// scan is a few bytes of a flat picture, yet every scan costs a pass over the whole picture.
+QByteArray JpegWithScans(int side, int scans)
+{
+    QImage flat(side, side, QImage::Format_RGB32);
+    flat.fill(Qt::gray);
+    const QByteArray jpeg = Encoded(flat, "JPEG", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    const QByteArray scan = jpeg.mid(lastScan, end - lastScan);
+    const int present = jpeg.count("\xFF\xDA");
+    return jpeg.left(end) + Repeated(scan, scans - present) + "\xFF\xD9";
 }
 
 // Every limit reached at once, within the largest page shown.
@@ -83,11 +115,47 @@ QByteArray EveryLimitAtOnce()
     return page;
 }
 
+// Files a hostile page pulls in, by name inside study/.
+using TFiles = std::vector<std::pair<QString, QByteArray>>;
+
 struct TPage {
     const char *name;
     std::function<QByteArray()> make; // empty: a real page, read where it is
     const char *realPath = nullptr;
+    std::function<TFiles()> files = {};
 };
+
+QByteArray Numbered(const char *pattern, int from, int to)
+{
+    QByteArray bytes;
+    for (int i = from; i < to; ++i)
+        bytes += QByteArray(pattern).replace("%", QByteArray::number(i));
+    return bytes;
+}
+
+TFiles ImportChain(int length)
+{
+    TFiles files;
+    for (int i = 0; i < length; ++i)
+        files.emplace_back(QStringLiteral("chain%1.css").arg(i),
+                           "@import \"chain" + QByteArray::number(i + 1) + ".css\"; p { margin: 1px }");
+    return files;
+}
+
+// The largest picture the view would decode.
+TFiles WidePicture()
+{
+    return {{QStringLiteral("wide.png"), Encoded(Striped(4096, 2048, QImage::Format_RGB32), "PNG")}};
+}
+
+// Rules that match every element, to the size of a sheet.
+QByteArray UniversalRules()
+{
+    QByteArray sheet;
+    while (sheet.size() + 40 < 64 * 1024)
+        sheet += "* { color: red; font-weight: bold }\n";
+    return sheet;
+}
 
 const std::vector<TPage> &Pages()
 {
@@ -119,6 +187,39 @@ const std::vector<TPage> &Pages()
         {"refused/list_items_20000", [] { return "<ul>" + Repeated("<li>i", 20000); }},
         {"refused/pictures_10000", [] { return Repeated("<img src=\"big.png\">", 10000); }},
         {"refused/oversized_4MB", [] { return Text(4 * 1024 * 1024); }},
+        // What a hostile content folder tried: each named after what it does.
+        {"hostile/import_chain_12000", [] { return QByteArray("<link type=\"text/css\" href=\"chain0.css\"><p>x"); },
+         nullptr, [] { return ImportChain(12000); }},
+        {"hostile/sheet_importing_itself_under_4000_names",
+         [] { return QByteArray("<link type=\"text/css\" href=\"s\"><p>x"); }, nullptr,
+         [] { return TFiles{{QStringLiteral("s"), Numbered("@import\"s?%\";", 0, 4000)}}; }},
+        {"hostile/links_3000_to_one_64KB_sheet",
+         [] { return Numbered("<link type=\"text/css\" href=\"rules.css?%\">", 0, 3000) + "<p>x"; }, nullptr,
+         [] { return TFiles{{QStringLiteral("rules.css"), UniversalRules()}}; }},
+        {"hostile/four_universal_sheets_15000_br",
+         [] { return Numbered("<link type=\"text/css\" href=\"rules%.css\">", 0, 4) + Repeated("<br>", 15000); },
+         nullptr,
+         [] {
+             TFiles files;
+             for (int i = 0; i < 4; ++i)
+                 files.emplace_back(QStringLiteral("rules%1.css").arg(i), UniversalRules());
+             return files;
+         }},
+        {"hostile/progressive_jpeg_90000_scans", [] { return QByteArray("<img src=\"scans.jpg\">"); }, nullptr,
+         [] { return TFiles{{QStringLiteral("scans.jpg"), JpegWithScans(1024, 90000)}}; }},
+        {"hostile/background_pictures_1980_cells",
+         [] { return "<table><tr>" + Repeated("<td background=\"wide.png\">x", 1980) + "</table>"; }, nullptr,
+         WidePicture},
+        {"hostile/largest_allowed_picture_4096x2048", [] { return QByteArray("<img src=\"wide.png\">"); }, nullptr,
+         WidePicture},
+        {"hostile/png_16_bit_4096x2048", [] { return QByteArray("<img src=\"deep.png\">"); }, nullptr,
+         [] { return TFiles{{QStringLiteral("deep.png"), Encoded(Striped(4096, 2048, QImage::Format_RGBA64), "PNG")}}; }},
+        {"hostile/blank_after_lt_tables_24", [] { return Repeated("< table><tr><td>", 24) + "x"; }},
+        {"hostile/quote_inside_value_tables_24",
+         [] { return "<p title=a\"b>" + Repeated("<table><tr><td>", 24) + "x"; }},
+        {"hostile/tables_24_in_textarea", [] { return "<textarea>" + Repeated("<table><tr><td>", 24) + "x"; }},
+        {"hostile/odd_tag_names_60000", [] { return Repeated("<_>", 60000); }},
+        {"hostile/unclosed_option_19000", [] { return Repeated("<option>o", 19000); }},
     };
     return pages;
 }
@@ -136,6 +237,12 @@ void ShowPage(benchmark::State &state, const TPage &page)
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(page.make());
     }
+    if (page.files)
+        for (const auto &[name, bytes] : page.files()) {
+            QFile file(QDir(g_folder).filePath(QStringLiteral("study/") + name));
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write(bytes);
+        }
     THtmlView view;
     view.resize(729, 329);
     view.show();
