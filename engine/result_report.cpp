@@ -5,10 +5,13 @@
 #include "errors.h"
 #include "question_bank.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace oathmark {
@@ -98,28 +101,73 @@ std::string TResultReport::Save() const
     return FileName;
 }
 
-void WriteWholeFile(const std::string &path, const std::string &bytes)
-{
-    // No other program can be shut out of the file on Linux; the file is simply replaced whole.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        throw EFCreateError("Cannot create file \"" + FullPath(path) + "\". " + ReasonText(error));
-    }
+namespace {
 
+// A name for the new file beside path that no other file is likely to have: hidden, and
+// different on every call and in every process.
+std::string TemporaryNameBeside(const std::string &path, unsigned attempt)
+{
+    static std::atomic<unsigned> calls{0};
+    const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned long long mix = now ^ (static_cast<unsigned long long>(::getpid()) << 32) ^ (calls++ * 0x9E3779B97F4A7C15ULL)
+                             ^ attempt;
+    std::string suffix;
+    for (int i = 0; i < 8; ++i, mix /= 36)
+        suffix += "0123456789abcdefghijklmnopqrstuvwxyz"[mix % 36];
+    const std::filesystem::path target(path);
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(1, '.').append(suffix);
+    return (target.parent_path() / name).string();
+}
+
+// Writes every byte; false when the file system took fewer.
+bool WriteAll(int fd, const std::string &bytes)
+{
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            break;
+            return false;
         written += static_cast<std::size_t>(n);
     }
+    return true;
+}
+
+} // namespace
+
+void WriteWholeFile(const std::string &path, const std::string &bytes)
+{
+    // The bytes go to a new file beside the old one, created here and never through a link,
+    // which is then renamed over it. So a link, a pipe or a hard link named like the file is
+    // replaced, never written through, and a write that fails (a full disk) leaves the old file
+    // whole. The new file is an ordinary one: 0666 less the umask.
+    std::string temporary;
+    int fd = -1;
+    for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = TemporaryNameBeside(path, attempt);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        throw EFCreateError("Cannot create file \"" + FullPath(path) + "\". " + ReasonText(error));
+    }
+
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     // Some file systems only report a lost write when the file is closed.
     const bool closed = ::close(fd) == 0;
-    if (written < bytes.size() || !closed)
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
         throw EWriteError("Stream write error");
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throw EFCreateError("Cannot create file \"" + FullPath(path) + "\". " + ReasonText(error));
+    }
 }
 
 } // namespace oathmark

@@ -61,8 +61,10 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Writes bytes to path in one go, replacing the file. Throws EFCreateError when it cannot be
-// opened, EWriteError when not every byte reached it or closing it failed.
+// Writes bytes to a new file beside path and renames it over path, so that whatever was named
+// path (a file, a link, a pipe) is replaced whole and never written through, and is left as it
+// was when the write fails. Throws EFCreateError when the new file cannot be created or put in
+// place, EWriteError when not every byte reached it (a full disk); nothing is left behind.
 void WriteWholeFile(const std::string &path, const std::string &bytes);
 
 } // namespace oathmark

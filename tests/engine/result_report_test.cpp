@@ -8,8 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace oathmark;
 namespace fs = std::filesystem;
@@ -157,19 +166,121 @@ TEST_F(ReportFile, UncreatableFileNamesFullPathAndReason)
     }
 }
 
-TEST_F(ReportFile, FullDiskIsAStreamWriteError)
+// A file-size limit makes the kernel refuse the write past it, as a full disk does, without
+// needing a file system of its own; the signal it would send is ignored meanwhile.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+std::vector<std::string> FolderEntries(const fs::path &folder)
 {
-    if (!fs::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    fs::create_symlink("/dev/full", "result.html");
-    TResultReport report;
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TResultReport OneWrongAnswer()
+{
     Positions run;
     run.Add(1, 2, 1);
+    TResultReport report;
     report.Build(run.Record(0), BuiltInQuestionBank());
-    try {
+    return report;
+}
+
+TEST_F(ReportFile, FullDiskIsAStreamWriteErrorAndKeepsTheOldReportWhole)
+{
+    const std::string old = kAllCorrect + "\r\n";
+    std::ofstream("result.html", std::ios::binary) << old;
+    const TResultReport report = OneWrongAnswer();
+    {
+        const FileSizeLimit full(static_cast<rlim_t>(report.Text().size() / 2));
+        try {
+            report.Save();
+            FAIL() << "no error";
+        } catch (const EWriteError &error) {
+            EXPECT_STREQ(error.what(), "Stream write error");
+        }
+    }
+    EXPECT_EQ(ReadFile("result.html"), old);
+    EXPECT_EQ(FolderEntries(Folder()), std::vector<std::string>{"result.html"}); // nothing left behind
+}
+
+// Whatever bears the report's name is replaced by the report and never written through: a
+// link to a file of the user's, a link to where no file is yet, a second name of a file, a
+// pipe nobody reads, a socket.
+TEST_F(ReportFile, WhateverBearsTheNameIsReplacedNeverWrittenThrough)
+{
+    const fs::path elsewhere = Folder() / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path users = elsewhere / "bashrc";
+    const fs::path dangling = elsewhere / "autostart" / "evil.desktop";
+    const std::string usersText = "export PATH=/usr/bin\n";
+    const struct {
+        const char *name;
+        std::function<void()> make;
+    } cases[] = {
+        {"link to a file of the user's", [&] { fs::create_symlink(users, "result.html"); }},
+        {"link to where no file is", [&] { fs::create_symlink(dangling, "result.html"); }},
+        {"link to a missing folder's file", [&] { fs::create_symlink(elsewhere / "none" / "x", "result.html"); }},
+        {"second name of a file", [&] { fs::create_hard_link(users, "result.html"); }},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo("result.html", 0644), 0); }},
+        {"socket", [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strcpy(address.sun_path, "result.html");
+             ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+             ::close(fd);
+         }},
+    };
+    const TResultReport report = OneWrongAnswer();
+    for (const auto &c : cases) {
+        std::ofstream(users, std::ios::binary) << usersText;
+        c.make();
+        EXPECT_NO_THROW(report.Save()) << c.name;
+        struct stat status {};
+        ASSERT_EQ(::lstat("result.html", &status), 0) << c.name;
+        ASSERT_TRUE(S_ISREG(status.st_mode)) << c.name; // a pipe would block the reads below
+        EXPECT_EQ(status.st_nlink, 1u) << c.name;
+        EXPECT_EQ(ReadFile("result.html"), report.Text()) << c.name;
+        EXPECT_EQ(ReadFile(users), usersText) << c.name;
+        EXPECT_FALSE(fs::exists(dangling.parent_path())) << c.name;
+        EXPECT_EQ(FolderEntries(Folder()), (std::vector<std::string>{"elsewhere", "result.html"})) << c.name;
+        fs::remove("result.html");
+    }
+}
+
+TEST_F(ReportFile, NewReportIsAnOrdinaryFileWhateverTheUmask)
+{
+    const TResultReport report = OneWrongAnswer();
+    for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
+        const mode_t previous = ::umask(mask);
         report.Save();
-        FAIL() << "no error";
-    } catch (const EWriteError &error) {
-        EXPECT_STREQ(error.what(), "Stream write error");
+        ::umask(previous);
+        struct stat status {};
+        ASSERT_EQ(::stat("result.html", &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
     }
 }
