@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_text.h"
 
+#include "markup_reader.h"
+#include "style_sheet.h"
 #include "text_1252.h"
 
 #include <algorithm>
@@ -149,115 +151,105 @@ bool IsWindows1252Label(const std::string &label)
     return std::find(kLabels.begin(), kLabels.end(), label) != kLabels.end();
 }
 
-// Elements that hold no content and never nest.
-bool IsVoidElement(std::string_view name)
+// A number as the toolkit reads a span attribute (QString::toInt): blanks around it, a sign.
+bool ReadSpan(const std::string &value, long long &number)
 {
-    static constexpr std::array<std::string_view, 14> kVoid = {"br", "img", "hr", "meta", "link", "input", "area",
-                                                              "base", "col", "embed", "param", "source", "track",
-                                                              "wbr"};
-    return std::find(kVoid.begin(), kVoid.end(), name) != kVoid.end();
-}
-
-// Elements whose content is text, not markup, up to their own end tag.
-bool IsRawTextElement(std::string_view name)
-{
-    return name == "script" || name == "style" || name == "title" || name == "textarea";
-}
-
-// Elements that end where the next one of their kind (or a sibling cell) begins.
-bool ClosesOpenSibling(std::string_view opening, std::string_view open)
-{
-    if (opening == "td" || opening == "th")
-        return open == "td" || open == "th";
-    if (opening == "dt" || opening == "dd")
-        return open == "dt" || open == "dd";
-    if (opening == "p" || opening == "li" || opening == "tr" || opening == "option")
-        return open == opening;
-    return false;
-}
-
-// One tag of the markup: its name in lower case and where it ends.
-struct TTag {
-    std::string name;
-    bool closing = false;
-    bool selfClosing = false;
-    std::size_t end = 0; // just past '>'
-};
-
-// Reads the tag at html[at] == '<'; returns false when what follows is not a tag.
-bool ReadTag(std::string_view html, std::size_t at, TTag &tag)
-{
-    std::size_t i = at + 1;
-    tag.closing = i < html.size() && html[i] == '/';
-    if (tag.closing)
-        ++i;
-    tag.name.clear();
-    while (i < html.size() && IsNameCharacter(html[i]))
-        tag.name += Lower(html[i++]);
-    if (tag.name.empty())
+    std::string_view digits = TrimmedOfSpace(value);
+    const std::string trimmed(digits);
+    digits = trimmed;
+    bool negative = false;
+    if (digits.starts_with('+') || digits.starts_with('-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
         return false;
-    char quote = 0;
-    for (; i < html.size(); ++i) {
-        const char c = html[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '>') {
-            tag.selfClosing = html[i - 1] == '/';
-            tag.end = i + 1;
-            return true;
-        }
+    number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+        if (number > 2147483648LL)
+            return false;
     }
-    tag.selfClosing = false;
-    tag.end = html.size();
-    return true;
+    number = negative ? -number : number;
+    return number >= -2147483648LL && number <= 2147483647LL;
 }
 
-// Where a comment or the text of a raw-text element that starts at `from` ends.
-std::size_t SkipTo(std::string_view html, std::size_t from, std::string_view endMark)
-{
-    const std::size_t end = FindNoCase(html, endMark, from);
-    return end == std::string_view::npos ? html.size() : end;
-}
-
-// The elements open at a point of the markup, with how many of each name, so that an end tag
-// finds its element without a search (hostile pages nest tens of thousands deep).
-class TOpenElements {
+// The grid of cells each table gets: as many rows as it has rows, as many columns as its
+// widest row (with the columns its cells span and those that cells above reach down into).
+// The toolkit makes every cell of that grid, so a few cells that span many columns make a
+// large grid.
+class TTableGrids {
 public:
-    std::size_t Depth() const { return open_.size(); }
-    std::size_t Count(const std::string &name) const
-    {
-        const auto found = counts_.find(name);
-        return found == counts_.end() ? 0 : found->second;
-    }
-    const std::string *Innermost() const { return open_.empty() ? nullptr : &open_.back(); }
+    // Columns past the limit are not remembered: the page will be refused.
+    explicit TTableGrids(std::size_t limit) : limit_(limit) {}
 
-    void Open(const std::string &name)
+    // All the grids' cells, each counted for the tables around its own.
+    std::size_t Cells() const { return cells_; }
+
+    void Row(std::int32_t table, std::int32_t row, std::size_t weight)
     {
-        open_.push_back(name);
-        ++counts_[name];
-    }
-    void CloseInnermost()
-    {
-        --counts_[open_.back()];
-        open_.pop_back();
-    }
-    // An end tag closes its element and every element opened inside it; an end tag with no
-    // open element of its name is ignored.
-    void Close(const std::string &name)
-    {
-        if (Count(name) == 0)
+        TGrid &grid = grids_[table];
+        grid.weight = weight;
+        if (grid.row == row)
             return;
-        while (open_.back() != name)
-            CloseInnermost();
-        CloseInnermost();
+        grid.row = row;
+        grid.columnsInRow = 0;
+        ++grid.rows;
+        Update(grid);
+    }
+
+    void Cell(std::int32_t table, std::int32_t row, std::size_t weight, long long columnSpan, long long rowSpan)
+    {
+        Row(table, row, weight);
+        TGrid &grid = grids_[table];
+        const long long effectiveRow = static_cast<long long>(grid.rows) - 1;
+        // Columns taken by cells of rows above that span down into this one.
+        while (grid.columnsInRow < grid.spans.size()) {
+            const TSpan &span = grid.spans[grid.columnsInRow];
+            if (span.row + span.rows <= effectiveRow)
+                break;
+            grid.columnsInRow += static_cast<std::size_t>(span.columns);
+        }
+        const std::size_t column = grid.columnsInRow;
+        grid.columnsInRow += static_cast<std::size_t>(columnSpan);
+        grid.columns = std::max(grid.columns, grid.columnsInRow);
+        // Past the limit the page is refused: no need to remember more columns.
+        const std::size_t remembered = std::min(grid.columnsInRow, limit_ + 1);
+        if (grid.spans.size() < remembered)
+            grid.spans.resize(remembered);
+        for (std::size_t i = column; i < remembered; ++i)
+            grid.spans[i] = {effectiveRow, rowSpan, columnSpan};
+        Update(grid);
     }
 
 private:
-    std::vector<std::string> open_;
-    std::unordered_map<std::string, std::size_t> counts_;
+    struct TSpan {
+        long long row = 0;
+        long long rows = 0;
+        long long columns = 1;
+    };
+    struct TGrid {
+        std::int32_t row = -1;
+        std::size_t rows = 0;
+        std::size_t columns = 0;
+        std::size_t columnsInRow = 0;
+        std::size_t weight = 1;
+        std::size_t counted = 0;
+        std::vector<TSpan> spans;
+    };
+
+    void Update(TGrid &grid)
+    {
+        const std::size_t now = grid.rows * grid.columns * grid.weight;
+        cells_ = cells_ - grid.counted + now;
+        grid.counted = now;
+    }
+
+    std::size_t limit_;
+    std::size_t cells_ = 0;
+    std::unordered_map<std::int32_t, TGrid> grids_;
 };
 
 } // namespace
@@ -350,56 +342,91 @@ std::string DecodeUndeclared(std::string_view bytes)
     return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
-TLayoutCost MeasureLayoutCost(std::string_view html)
+TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits)
 {
     TLayoutCost cost;
-    TOpenElements open;
-    TTag tag;
-    // What one element or byte of text counts for inside the tables open at that point.
-    const auto weight = [](std::size_t tablesAroundIt) {
-        return std::size_t{1} << std::min<std::size_t>(tablesAroundIt, 30);
+    TMarkupReader reader(html);
+    TMarkupPiece piece;
+    TTableGrids grids(limits.tableCells);
+    // The table a row belongs to (through a head, body or foot), and the weight of its cells.
+    const auto tableOf = [&reader](std::int32_t row) {
+        std::int32_t table = reader.Node(row).parent;
+        if (reader.Node(table).element != TElement::Table)
+            table = reader.Node(table).parent;
+        return table;
     };
-    std::size_t i = 0;
-    while (i < html.size()) {
-        const std::size_t next = std::min(html.find('<', i), html.size());
-        cost.textBytes += (next - i) * weight(open.Count("table"));
-        i = next;
-        if (i == html.size())
+    // What one element or byte of text counts for inside the tables around it.
+    const auto weight = [](std::size_t tablesAroundIt) { return std::size_t{1} << std::min<std::size_t>(tablesAroundIt, 30); };
+    while (cost.deepestNesting <= limits.deepestNesting && reader.Next(piece)) {
+        if (piece.kind == TMarkupPiece::TKind::Text) {
+            const TMarkupNode &node = reader.Node(reader.TextNode());
+            if (node.element != TElement::Style) // a style sheet, counted as one below
+                cost.textBytes += (piece.end - piece.begin) * weight(node.tables);
+            continue;
+        }
+        if (piece.endsStyleSheet) {
+            const std::string &sheet = reader.StyleText();
+            cost.styleSheets += ImportsAtMost(sheet);
+            cost.styleRuleUnits += StyleRuleUnits(sheet);
+            cost.pictures += PicturesAtMost(sheet);
+        }
+        if (piece.element < 0)
+            continue;
+        const TMarkupNode &node = reader.Node(piece.element);
+        const TMarkupNode &parent = reader.Node(node.parent);
+        const std::size_t around = weight(parent.tables);
+        cost.elements += around;
+        cost.ancestorVisits += parent.depth + 1;
+        cost.deepestNesting = std::max<std::size_t>(cost.deepestNesting, node.depth);
+        // Tables the toolkit opens for a row or a cell outside one count too.
+        cost.deepestTableNesting = std::max<std::size_t>(cost.deepestTableNesting, node.tables);
+        switch (node.element) {
+        case TElement::Img:
+            cost.pictures += around;
             break;
-        if (html.substr(i).starts_with("<!--")) {
-            i = std::min(SkipTo(html, i + 4, "-->") + 3, html.size());
-            continue;
+        case TElement::Tr:
+            grids.Row(tableOf(piece.element), piece.element, weight(node.tables > 0 ? node.tables - 1 : 0));
+            cost.tableCells = grids.Cells();
+            break;
+        case TElement::Td:
+        case TElement::Th: {
+            long long columns = 1;
+            long long rows = 1;
+            for (const auto &[key, value] : piece.attributes) {
+                long long number = 0;
+                if (key == "colspan" && ReadSpan(value, number))
+                    columns = std::clamp(number, 1LL, 20480LL);
+                else if (key == "rowspan" && ReadSpan(value, number))
+                    rows = std::max(number, 1LL);
+            }
+            grids.Cell(tableOf(node.parent), node.parent, weight(parent.tables > 0 ? parent.tables - 1 : 0), columns,
+                       rows);
+            cost.tableCells = grids.Cells();
+            break;
         }
-        if (!ReadTag(html, i, tag)) {
-            cost.textBytes += weight(open.Count("table"));
-            ++i;
-            continue;
+        case TElement::Li:
+            cost.listItems += around;
+            break;
+        default:
+            break;
         }
-        i = tag.end;
-        if (tag.closing) {
-            open.Close(tag.name);
-            continue;
+        const bool takesBackground = node.element == TElement::Td || node.element == TElement::Th
+                                     || node.element == TElement::Tr || node.element == TElement::Table
+                                     || node.element == TElement::Body;
+        bool linksSheet = false;
+        bool styleType = false;
+        for (const auto &[key, value] : piece.attributes) {
+            if (key == "style")
+                cost.pictures += PicturesAtMost(value) * around;
+            else if (key == "background" && takesBackground)
+                cost.pictures += around;
+            else if (key == "href")
+                linksSheet = true;
+            else if (key == "type")
+                styleType = value == "text/css";
         }
-        const std::size_t tables = open.Count("table");
-        cost.elements += weight(tables);
-        if (tag.name == "img")
-            cost.pictures += weight(tables);
-        else if (tag.name == "td" || tag.name == "th")
-            cost.tableCells += weight(tables > 0 ? tables - 1 : 0);
-        else if (tag.name == "li")
-            cost.listItems += weight(tables);
-        if (IsRawTextElement(tag.name)) {
-            i = SkipTo(html, i, "</" + tag.name);
-            continue;
-        }
-        if (tag.selfClosing || IsVoidElement(tag.name))
-            continue;
-        if (open.Innermost() && ClosesOpenSibling(tag.name, *open.Innermost()))
-            open.CloseInnermost();
-        open.Open(tag.name);
-        cost.deepestNesting = std::max(cost.deepestNesting, open.Depth());
-        if (tag.name == "table")
-            cost.deepestTableNesting = std::max(cost.deepestTableNesting, open.Count("table"));
+        if (node.element == TElement::Link && linksSheet && styleType)
+            ++cost.styleSheets;
     }
     return cost;
 }
@@ -418,6 +445,8 @@ std::string LayoutRefusal(const TLayoutCost &cost, const TLayoutLimits &limits)
         {cost.pictures, limits.pictures, "too many pictures"},
         {cost.elements, limits.elements, "too many elements"},
         {cost.textBytes, limits.textBytes, "too much text inside tables"},
+        {cost.styleSheets, limits.styleSheets, "too many style sheets"},
+        {cost.styleRuleUnits * cost.ancestorVisits, limits.styleRuleChecks, "style rules too many for its elements"},
     };
     for (const auto &check : checks)
         if (check.found > check.limit)
@@ -431,45 +460,41 @@ std::string BreakLongWords(std::string_view html)
     static constexpr std::string_view kBreak = "\xE2\x80\x8B"; // U+200B
     std::string out;
     out.reserve(html.size());
+    TMarkupReader reader(html);
+    out.append(html.substr(0, reader.FragmentBegin()));
     std::size_t run = 0;
-    TTag tag;
-    std::size_t i = 0;
-    while (i < html.size()) {
-        const char c = html[i];
-        if (c == '<') {
-            std::size_t end = i;
-            if (html.substr(i).starts_with("<!--")) {
-                end = std::min(SkipTo(html, i + 4, "-->") + 3, html.size());
-            } else if (ReadTag(html, i, tag)) {
-                end = tag.end;
-                if (!tag.closing && IsRawTextElement(tag.name))
-                    end = SkipTo(html, end, "</" + tag.name);
+    TMarkupPiece piece;
+    while (reader.Next(piece)) {
+        const std::string_view part = html.substr(piece.begin, piece.end - piece.begin);
+        // Markup, and the text of a style sheet, are never broken.
+        if (piece.kind == TMarkupPiece::TKind::Markup || reader.Node(reader.TextNode()).element == TElement::Style) {
+            out.append(part);
+            continue;
+        }
+        std::size_t i = 0;
+        while (i < part.size()) {
+            // One character of text: a character reference or a UTF-8 sequence.
+            const char c = part[i];
+            std::size_t length = 1;
+            if (c == '&') {
+                const std::size_t semicolon = part.find(';', i);
+                if (semicolon != std::string_view::npos && semicolon - i <= 32)
+                    length = semicolon - i + 1;
+            } else {
+                length = std::max<std::size_t>(1, Utf8SequenceLength(part.substr(i)));
             }
-            if (end > i) {
-                out.append(html.substr(i, end - i));
-                i = end;
-                continue;
+            const std::string_view character = part.substr(i, length);
+            if (IsAsciiSpace(c) || character == kBreak) {
+                run = 0;
+            } else if (++run > kLongestWord) {
+                out += kBreak;
+                run = 1;
             }
+            out.append(character);
+            i += length;
         }
-        // One character of text: a character reference or a UTF-8 sequence.
-        std::size_t length = 1;
-        if (c == '&') {
-            const std::size_t semicolon = html.find(';', i);
-            if (semicolon != std::string_view::npos && semicolon - i <= 32)
-                length = semicolon - i + 1;
-        } else {
-            length = std::max<std::size_t>(1, Utf8SequenceLength(html.substr(i)));
-        }
-        const std::string_view character = html.substr(i, length);
-        if (IsAsciiSpace(c) || character == kBreak) {
-            run = 0;
-        } else if (++run > kLongestWord) {
-            out += kBreak;
-            run = 1;
-        }
-        out.append(character);
-        i += length;
     }
+    out.append(html.substr(reader.FragmentEnd()));
     return out;
 }
 

@@ -34,21 +34,29 @@ bool IsValidUtf8(std::string_view bytes);
 // Length of the valid UTF-8 sequence that text starts with; 0 when it starts with none.
 std::size_t Utf8SequenceLength(std::string_view text);
 
-// How much a page asks of the layout. The toolkit's layout time grows much faster than the
-// page in a few shapes (measured in bench/page_layout_bench.cpp): long lists, many table cells,
-// deep nesting and many pictures grow it with the square of their number, and the inside of a
-// table is laid out about twice for every table around it. So everything inside n tables is
-// counted 2^n times here (a cell counts for the tables around its own).
+// How much a page asks of the layout, read as the toolkit reads it (markup_reader.h). The
+// toolkit's layout time grows much faster than the page in a few shapes (measured in
+// bench/page_layout_bench.cpp): long lists, many table cells, deep nesting and many pictures
+// grow it with the square of their number, and the inside of a table is laid out about twice
+// for every table around it. So everything inside n tables is counted 2^n times here (a cell
+// counts for the tables around its own). Style sheets cost while the page is read: every rule
+// is matched against every element and each of its ancestors.
 struct TLayoutCost {
     std::size_t deepestNesting = 0;
     std::size_t deepestTableNesting = 0;
     std::size_t elements = 0;
     std::size_t tableCells = 0;
     std::size_t listItems = 0;
+    // Every picture however it is named: <img>, a background attribute, url() in a style.
     std::size_t pictures = 0;
     std::size_t textBytes = 0;
+    // Style sheets the page has the toolkit read: <link>s and the imports of its <style>s.
+    std::size_t styleSheets = 0;
+    // Selectors and declarations of the page's own <style>s (StyleRuleUnits).
+    std::size_t styleRuleUnits = 0;
+    // Each element with its ancestors: how often every rule is matched.
+    std::size_t ancestorVisits = 0;
 };
-TLayoutCost MeasureLayoutCost(std::string_view html);
 
 // Limits that keep every page's layout well below a second on a modest machine, all of them
 // reached at once included; our largest page stays within a fifth of each.
@@ -60,7 +68,14 @@ struct TLayoutLimits {
     std::size_t listItems = 2000;
     std::size_t pictures = 100;
     std::size_t textBytes = 256 * 1024;
+    std::size_t styleSheets = 8;
+    // Rule units times ancestor visits, for all of a page's style sheets together.
+    std::size_t styleRuleChecks = 1000 * 1000;
 };
+
+// Reading stops once the nesting is past its limit (the page will be refused), which keeps it
+// linear in the page.
+TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits = {});
 
 // Why a page would take too long to lay out, or empty when it would not.
 std::string LayoutRefusal(const TLayoutCost &cost, const TLayoutLimits &limits = {});

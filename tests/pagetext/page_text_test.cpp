@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_text.h"
+#include "style_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -110,10 +111,31 @@ TEST(PageText, LayoutCostCountsWhatMakesLayoutSlow)
     EXPECT_EQ(cost.deepestNesting, 6u); // table tr td table tr td
     // Unclosed siblings close each other; unclosed containers nest.
     EXPECT_EQ(MeasureLayoutCost(Repeat("<p>x", 1000)).deepestNesting, 1u);
-    EXPECT_EQ(MeasureLayoutCost(Repeat("<div>", 1000)).deepestNesting, 1000u);
-    EXPECT_EQ(MeasureLayoutCost(Repeat("<div>", 1000) + Repeat("</div>", 1000) + "<div>").deepestNesting, 1000u);
+    const TLayoutLimits deep{.deepestNesting = 5000};
+    EXPECT_EQ(MeasureLayoutCost(Repeat("<div>", 1000), deep).deepestNesting, 1000u);
+    EXPECT_EQ(MeasureLayoutCost(Repeat("<div>", 1000) + Repeat("</div>", 1000) + "<div>", deep).deepestNesting, 1000u);
+    // Reading stops just past the limit: the page is refused whatever follows.
+    EXPECT_EQ(MeasureLayoutCost(Repeat("<div>", 1000)).deepestNesting, TLayoutLimits{}.deepestNesting + 1);
     // An end tag closes what was opened inside its element; a stray one changes nothing.
     EXPECT_EQ(MeasureLayoutCost("<div><span><b></div></b><i>").deepestNesting, 3u);
+}
+
+TEST(PageText, EveryPictureAndStyleSheetIsCountedHoweverItIsNamed)
+{
+    const TLayoutCost cost = MeasureLayoutCost(
+        "<body background=a.png><table background=b.png><tr background=c.png><td background=d.png>"
+        "<th background=e.png><img src=f.png></table>"
+        "<p background=not-taken.png style=\"color: red; background: URL(g.png)\">"
+        "<style>@import \"s.css\"; @import url(t.css) print; p { background-image: url(h.png) }</style>"
+        "<link type=\"text/css\" href=\"u.css\"><link type=\"text/plain\" href=\"v.css\"><link type=\"text/css\">");
+    // Inside a table each counts twice, as everything does; every url() of a sheet counts, the
+    // import's too.
+    EXPECT_EQ(cost.pictures, 1u + 1u + 2u + 2u + 2u + 2u + 1u + 2u);
+    EXPECT_EQ(cost.styleSheets, 2u); // s.css and u.css: not for print, not of another type, not without an address
+    EXPECT_EQ(cost.styleRuleUnits, 4u);
+    // body, table, tr, td, th beside it, img; p, the style in it, and three links, each
+    // holding the next as the toolkit reads them.
+    EXPECT_EQ(cost.ancestorVisits, 1u + 2u + 3u + 4u + 4u + 5u + 2u + 3u + 3u + 4u + 5u);
 }
 
 TEST(PageText, PagesTooCostlyToLayOutAreRefusedWithTheReason)
@@ -137,6 +159,14 @@ TEST(PageText, PagesTooCostlyToLayOutAreRefusedWithTheReason)
         {"long list", "<ul>" + Repeat("<li>i", 2001), "It is too complex to show: too many list items (2001, at most 2000)."},
         {"many pictures", Repeat("<img src=x.png>", 101), "It is too complex to show: too many pictures (101, at most 100)."},
         {"many elements", Repeat("<p>x</p>", 20001), "It is too complex to show: too many elements (20001, at most 20000)."},
+        {"a grid made large by one wide cell", "<table><tr><td colspan=1000>a" + Repeat("<tr><td>b", 2),
+         "It is too complex to show: too many table cells (3000, at most 2000)."},
+        {"pictures as cell backgrounds", "<table><tr>" + Repeat("<td background=p.png>", 51),
+         "It is too complex to show: too many pictures (102, at most 100)."},
+        {"many style sheets", Repeat("<link type=\"text/css\" href=\"a.css\">", 9),
+         "It is too complex to show: too many style sheets (9, at most 8)."},
+        {"style rules for many elements", "<style>" + Repeat("p{}", 200) + "</style>" + Repeat("<b>x</b>", 2600),
+         "It is too complex to show: style rules too many for its elements (1040400, at most 1000000)."},
         {"text that fits, three tables deep", Repeat("<table><tr><td>", 3) + std::string(40 * 1024, 'w'),
          "It is too complex to show: too much text inside tables (327680, at most 262144)."},
     };
@@ -180,4 +210,46 @@ TEST(PageText, OverlongWordsGetBreakOpportunitiesAndNothingElseChanges)
     const std::string ordinary = "<p>The longest words of a real page are web addresses such as "
                                  "https://www.uscis.gov/citizenship/find-study-materials-and-resources</p>";
     EXPECT_EQ(BreakLongWords(ordinary), ordinary);
+}
+
+TEST(StyleSheet, LeadingImportsAreReadAsTheToolkitReadsThem)
+{
+    const struct {
+        const char *name;
+        std::string css;
+        std::vector<std::pair<std::string, bool>> imports; // address, followed
+        std::string rest;                                   // where the sheet's own rules start
+    } cases[] = {
+        {"strings, addresses and media", "@import \"a.css\";\n@import url(b.css) screen, print;@import url( 'c.css' ) print; p{}",
+         {{"a.css", true}, {"b.css", true}, {"c.css", false}}, "p{}"},
+        {"comments and html comments between", "<!-- /* note */ @IMPORT 'a.css'; --> @media screen { }", {{"a.css", true}},
+         "@media screen { }"},
+        {"an import after a rule is not one", "p {} @import \"late.css\";", {}, "p {} @import \"late.css\";"},
+        {"a leading character set", "@charset  \"utf-8\" ; @import \"a.css\";", {{"a.css", true}}, ""},
+        {"a keyword that ends in import", "@x-import \"a.css\";", {{"a.css", true}}, ""},
+    };
+    for (const auto &c : cases) {
+        const TLeadingImports leading = ReadLeadingImports(c.css);
+        std::vector<std::pair<std::string, bool>> imports;
+        for (const TStyleImport &import : leading.imports)
+            imports.emplace_back(import.href, import.followed);
+        EXPECT_EQ(imports, c.imports) << c.name;
+        EXPECT_EQ(c.css.substr(leading.end), c.rest) << c.name;
+        EXPECT_TRUE(leading.understood) << c.name;
+    }
+    // An escape can spell an import, and a malformed rule may be read otherwise: every '@'
+    // and escape may then be one.
+    EXPECT_FALSE(ReadLeadingImports("@\\69mport \"a.css\";").understood);
+    EXPECT_FALSE(ReadLeadingImports("@import \"a.css\"; @import \"b.css\" p {}").understood);
+    EXPECT_FALSE(ReadLeadingImports("@charset utf-8; @import \"b.css\";").understood);
+    EXPECT_EQ(ImportsAtMost("@\\69mport \"a.css\"; @import 'b.css';"), 3u);
+    EXPECT_EQ(ImportsAtMost("@import \"a.css\"; @import 'b.css' print;"), 1u);
+}
+
+TEST(StyleSheet, RulesAndPicturesAreCountedFromAbove)
+{
+    EXPECT_EQ(StyleRuleUnits("p, b { color: red; margin: 0 } i{}"), 6u);
+    EXPECT_EQ(StyleRuleUnits("p\\7b color: red }"), 2u); // an escape may be a brace
+    EXPECT_EQ(PicturesAtMost("background: URL(a.png); list-style: url( 'b.png' )"), 2u);
+    EXPECT_EQ(PicturesAtMost("background: \\75rl(a.png)"), 1u);
 }
