@@ -200,6 +200,35 @@ char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t &length)
     return code;
 }
 
+// A number as the toolkit reads an attribute's (QString::toInt): up to a zero character, with
+// ASCII blanks around it and a sign.
+bool ReadInteger(const std::string &value, long long &number)
+{
+    std::string_view digits(value.c_str());
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!digits.empty() && isBlank(digits.front()))
+        digits.remove_prefix(1);
+    while (!digits.empty() && isBlank(digits.back()))
+        digits.remove_suffix(1);
+    bool negative = false;
+    if (digits.starts_with('+') || digits.starts_with('-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty())
+        return false;
+    number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+        if (number > 2147483648LL)
+            return false;
+    }
+    number = negative ? -number : number;
+    return number >= -2147483648LL && number <= 2147483647LL;
+}
+
 } // namespace
 
 // Without blank space at either end, as QString::trimmed leaves a name.
@@ -402,7 +431,7 @@ void TMarkupReader::ResolveParent()
     std::int32_t p = nodes_.back().parent;
     const TElement element = nodes_.back().element;
     // Made as the toolkit makes them: laid out inline, and taking nothing from their parent.
-    const auto insertBefore = [&](TElement inserted, const char *tag, std::int32_t parent) {
+    const auto insertBefore = [&](TElement inserted, const char *tag, std::int32_t parent) -> std::int32_t {
         TMarkupNode node;
         node.parent = parent;
         node.element = inserted;
@@ -420,6 +449,7 @@ void TMarkupReader::ResolveParent()
         if (n == 0) {
             const std::int32_t table = insertBefore(TElement::Table, "table", p);
             p = insertBefore(TElement::Tr, "tr", table);
+            nodes_[static_cast<std::size_t>(table)].children.push_back(p);
         }
     }
     if (element == TElement::Tr) {
@@ -441,6 +471,7 @@ void TMarkupReader::ResolveParent()
     while ((p != 0 && !AllowedInContext(element, Node(p).element)) || MayNotHaveChildren(Node(p).element))
         p = Node(p).parent;
     nodes_.back().parent = p;
+    nodes_[static_cast<std::size_t>(p)].children.push_back(index);
 }
 
 // What a node takes from its parent: a hidden parent hides it, and the white-space mode.
@@ -566,6 +597,14 @@ void TMarkupReader::ReadTag(TMarkupPiece &piece)
             textEditMode_ = textEditMode_ || (key == "content" && value == "1" && named);
         }
     }
+    if (node.element == TElement::Td || node.element == TElement::Th)
+        for (const auto &[key, value] : piece.attributes) {
+            long long number = 0;
+            if (key == "colspan" && ReadInteger(value, number))
+                node.columnSpan = static_cast<std::int32_t>(std::clamp(number, 1LL, 20480LL));
+            else if (key == "rowspan" && ReadInteger(value, number))
+                node.rowSpan = static_cast<std::int32_t>(std::max(number, 1LL));
+        }
     if (node.element == TElement::Style) {
         styleNode_ = index;
         styleText_.clear();
@@ -609,6 +648,59 @@ void TMarkupReader::ReadEndTag()
         }
     }
     ResolveNode(NewNode(Node(p).parent));
+}
+
+std::size_t TableGridCells(const TMarkupReader &reader, std::size_t limit)
+{
+    struct TSpan {
+        long long row = 0;
+        long long rows = 0;
+        long long columns = 0;
+    };
+    std::size_t cells = 0;
+    std::vector<std::int32_t> rows;
+    std::vector<TSpan> spanFor;
+    for (std::int32_t index = 0; index <= reader.TextNode() && cells <= limit; ++index) {
+        const TMarkupNode &table = reader.Node(index);
+        if (table.element != TElement::Table)
+            continue;
+        rows.clear();
+        for (const std::int32_t child : table.children) {
+            const TElement element = reader.Node(child).element;
+            if (element == TElement::Tr)
+                rows.push_back(child);
+            else if (element == TElement::Thead || element == TElement::Tbody || element == TElement::Tfoot)
+                for (const std::int32_t row : reader.Node(child).children)
+                    if (reader.Node(row).element == TElement::Tr)
+                        rows.push_back(row);
+        }
+        spanFor.clear();
+        std::size_t columns = 0;
+        long long effectiveRow = 0;
+        for (const std::int32_t row : rows) {
+            std::size_t inRow = 0;
+            for (const std::int32_t child : reader.Node(row).children) {
+                const TMarkupNode &cell = reader.Node(child);
+                if (cell.element != TElement::Td && cell.element != TElement::Th)
+                    continue;
+                while (inRow < spanFor.size() && spanFor[inRow].row + spanFor[inRow].rows > effectiveRow)
+                    inRow += static_cast<std::size_t>(spanFor[inRow].columns);
+                const std::size_t column = inRow;
+                inRow += static_cast<std::size_t>(cell.columnSpan);
+                // Past the limit the page is refused: no need to remember more columns.
+                const std::size_t remembered = std::min(inRow, limit + 1);
+                if (spanFor.size() < remembered)
+                    spanFor.resize(remembered);
+                for (std::size_t i = column; i < remembered; ++i)
+                    spanFor[i] = {effectiveRow, cell.rowSpan, cell.columnSpan};
+            }
+            columns = std::max(columns, inRow);
+            ++effectiveRow;
+        }
+        const std::size_t around = std::size_t{1} << std::min<std::size_t>(table.tables - 1, 30);
+        cells += rows.size() * columns * around;
+    }
+    return cells;
 }
 
 } // namespace oathmark

@@ -46,6 +46,12 @@ struct TMarkupNode {
     std::uint32_t depth = 0;
     std::uint32_t tables = 0;
     std::string tag; // lower case; empty for a run of text
+    // For a table cell: the columns and rows it spans.
+    std::int32_t columnSpan = 1;
+    std::int32_t rowSpan = 1;
+    // The nodes placed in this one, in order, as the toolkit lists them: a node used again for
+    // a later element is listed again (so "<tr><><td>" gives its row two cells).
+    std::vector<std::int32_t> children;
 };
 
 // One piece of the page, in order.
@@ -112,5 +118,11 @@ private:
 // Whether the toolkit counts a UTF-16 unit as blank space (QChar::isSpace).
 bool IsToolkitSpace(char32_t c);
 std::string TrimmedOfSpace(std::string text);
+
+// Every cell of every table's grid that the toolkit makes, each counted for the tables around
+// its table; a table's grid has a row for each of its rows and as many columns as its widest
+// row, with the columns its cells span and those cells of rows above reach down into. Counting
+// stops past limit.
+std::size_t TableGridCells(const TMarkupReader &reader, std::size_t limit);
 
 } // namespace oathmark

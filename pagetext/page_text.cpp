@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_map>
-#include <vector>
 
 namespace oathmark {
 namespace {
@@ -151,107 +149,6 @@ bool IsWindows1252Label(const std::string &label)
     return std::find(kLabels.begin(), kLabels.end(), label) != kLabels.end();
 }
 
-// A number as the toolkit reads a span attribute (QString::toInt): blanks around it, a sign.
-bool ReadSpan(const std::string &value, long long &number)
-{
-    std::string_view digits = TrimmedOfSpace(value);
-    const std::string trimmed(digits);
-    digits = trimmed;
-    bool negative = false;
-    if (digits.starts_with('+') || digits.starts_with('-')) {
-        negative = digits[0] == '-';
-        digits.remove_prefix(1);
-    }
-    if (digits.empty())
-        return false;
-    number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return false;
-        number = number * 10 + (c - '0');
-        if (number > 2147483648LL)
-            return false;
-    }
-    number = negative ? -number : number;
-    return number >= -2147483648LL && number <= 2147483647LL;
-}
-
-// The grid of cells each table gets: as many rows as it has rows, as many columns as its
-// widest row (with the columns its cells span and those that cells above reach down into).
-// The toolkit makes every cell of that grid, so a few cells that span many columns make a
-// large grid.
-class TTableGrids {
-public:
-    // Columns past the limit are not remembered: the page will be refused.
-    explicit TTableGrids(std::size_t limit) : limit_(limit) {}
-
-    // All the grids' cells, each counted for the tables around its own.
-    std::size_t Cells() const { return cells_; }
-
-    void Row(std::int32_t table, std::int32_t row, std::size_t weight)
-    {
-        TGrid &grid = grids_[table];
-        grid.weight = weight;
-        if (grid.row == row)
-            return;
-        grid.row = row;
-        grid.columnsInRow = 0;
-        ++grid.rows;
-        Update(grid);
-    }
-
-    void Cell(std::int32_t table, std::int32_t row, std::size_t weight, long long columnSpan, long long rowSpan)
-    {
-        Row(table, row, weight);
-        TGrid &grid = grids_[table];
-        const long long effectiveRow = static_cast<long long>(grid.rows) - 1;
-        // Columns taken by cells of rows above that span down into this one.
-        while (grid.columnsInRow < grid.spans.size()) {
-            const TSpan &span = grid.spans[grid.columnsInRow];
-            if (span.row + span.rows <= effectiveRow)
-                break;
-            grid.columnsInRow += static_cast<std::size_t>(span.columns);
-        }
-        const std::size_t column = grid.columnsInRow;
-        grid.columnsInRow += static_cast<std::size_t>(columnSpan);
-        grid.columns = std::max(grid.columns, grid.columnsInRow);
-        // Past the limit the page is refused: no need to remember more columns.
-        const std::size_t remembered = std::min(grid.columnsInRow, limit_ + 1);
-        if (grid.spans.size() < remembered)
-            grid.spans.resize(remembered);
-        for (std::size_t i = column; i < remembered; ++i)
-            grid.spans[i] = {effectiveRow, rowSpan, columnSpan};
-        Update(grid);
-    }
-
-private:
-    struct TSpan {
-        long long row = 0;
-        long long rows = 0;
-        long long columns = 1;
-    };
-    struct TGrid {
-        std::int32_t row = -1;
-        std::size_t rows = 0;
-        std::size_t columns = 0;
-        std::size_t columnsInRow = 0;
-        std::size_t weight = 1;
-        std::size_t counted = 0;
-        std::vector<TSpan> spans;
-    };
-
-    void Update(TGrid &grid)
-    {
-        const std::size_t now = grid.rows * grid.columns * grid.weight;
-        cells_ = cells_ - grid.counted + now;
-        grid.counted = now;
-    }
-
-    std::size_t limit_;
-    std::size_t cells_ = 0;
-    std::unordered_map<std::int32_t, TGrid> grids_;
-};
-
 } // namespace
 
 std::size_t Utf8SequenceLength(std::string_view text)
@@ -347,14 +244,6 @@ TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits
     TLayoutCost cost;
     TMarkupReader reader(html);
     TMarkupPiece piece;
-    TTableGrids grids(limits.tableCells);
-    // The table a row belongs to (through a head, body or foot), and the weight of its cells.
-    const auto tableOf = [&reader](std::int32_t row) {
-        std::int32_t table = reader.Node(row).parent;
-        if (reader.Node(table).element != TElement::Table)
-            table = reader.Node(table).parent;
-        return table;
-    };
     // What one element or byte of text counts for inside the tables around it.
     const auto weight = [](std::size_t tablesAroundIt) { return std::size_t{1} << std::min<std::size_t>(tablesAroundIt, 30); };
     while (cost.deepestNesting <= limits.deepestNesting && reader.Next(piece)) {
@@ -384,26 +273,6 @@ TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits
         case TElement::Img:
             cost.pictures += around;
             break;
-        case TElement::Tr:
-            grids.Row(tableOf(piece.element), piece.element, weight(node.tables > 0 ? node.tables - 1 : 0));
-            cost.tableCells = grids.Cells();
-            break;
-        case TElement::Td:
-        case TElement::Th: {
-            long long columns = 1;
-            long long rows = 1;
-            for (const auto &[key, value] : piece.attributes) {
-                long long number = 0;
-                if (key == "colspan" && ReadSpan(value, number))
-                    columns = std::clamp(number, 1LL, 20480LL);
-                else if (key == "rowspan" && ReadSpan(value, number))
-                    rows = std::max(number, 1LL);
-            }
-            grids.Cell(tableOf(node.parent), node.parent, weight(parent.tables > 0 ? parent.tables - 1 : 0), columns,
-                       rows);
-            cost.tableCells = grids.Cells();
-            break;
-        }
         case TElement::Li:
             cost.listItems += around;
             break;
@@ -428,6 +297,7 @@ TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits
         if (node.element == TElement::Link && linksSheet && styleType)
             ++cost.styleSheets;
     }
+    cost.tableCells = TableGridCells(reader, limits.tableCells);
     return cost;
 }
 

@@ -190,11 +190,15 @@ private slots:
         QTest::newRow("one wide cell widens every row") << QByteArray("<table><tr><td colspan=30>a<tr><td>b<tr><td>c") << 90;
         QTest::newRow("spans with blanks and signs")
             << QByteArray("<table><tr><td colspan=\" +4 \">a<td colspan=-3>b<td colspan=2x>c<tr><td>d") << 12;
+        QTest::newRow("a span read up to a zero character")
+            << "<table><tr><td colspan=\"3" + QByteArray(1, '\0') + "x\">a<td colspan=\"2\xC2\xA0\">b<tr><td>c" << 8;
         QTest::newRow("a cell reaching down takes its column")
             << QByteArray("<table><tr><td rowspan=3>a<td>b<tr><td>c<td>d<tr><td>e") << 9;
         QTest::newRow("rows of a head, a body and a foot")
             << QByteArray("<table><thead><tr><th>h<tbody><tr><td>a<td>b<tfoot><tr><td>f") << 6;
         QTest::newRow("rows without cells") << QByteArray("<table><tr><tr><td>a<td>b<tr>") << 6;
+        QTest::newRow("tags without a name are cells and rows again")
+            << QByteArray("<table><><tr><td>a<tr><><><td>b<tr><td>c") << 12;
         QTest::newRow("tables made for stray rows and cells") << QByteArray("<td colspan=5>a<p><tr><td>b") << 10;
     }
     void cellsAreCountedAsTheGridTheDocumentMakes()
