@@ -2,8 +2,11 @@
 #include "html_view.h"
 
 #include "content_file.h"
+#include "content_folders.h"
+#include "link_target.h"
 #include "native_path.h"
 #include "page_text.h"
+#include "style_sheet.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -11,17 +14,18 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QPixmap>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace oathmark {
 namespace {
-
-// A picture larger than this on either side is not decoded (a few bytes can claim any size).
-constexpr int kLargestPictureSide = 4096;
 
 // What a resource that is not to be read resolves to. It must not be a null QVariant: for that
 // the document would go and read the file itself, unchecked.
@@ -29,6 +33,22 @@ QVariant Nothing()
 {
     return QVariant(QByteArray());
 }
+
+// What a picture that is not to be shown resolves to: a picture of one clear pixel. Any picture
+// that cannot be drawn would have the toolkit read the file itself, unchecked, by its name.
+QVariant NoPicture()
+{
+    static const QPixmap clear = [] {
+        QPixmap pixel(1, 1);
+        pixel.fill(Qt::transparent);
+        return pixel;
+    }();
+    return clear;
+}
+
+// Put before every style sheet the view hands on: a rule, so that the toolkit takes no later
+// @import for one (the view has read the sheet's imports itself).
+constexpr const char *kImportFence = "oathmark-no-imports-past-here {}\n";
 
 QString PathOf(const QUrl &url)
 {
@@ -74,21 +94,19 @@ bool IsExternalLink(const QUrl &link)
 
 bool IsContentLink(const QUrl &link)
 {
-    if (!link.isLocalFile())
-        return false;
-    const QString folder = WorkingFolder().shown;
-    const QString path = PathOf(link);
-    const auto inside = [&](const char *name) {
-        return path.startsWith(QDir::cleanPath(folder + QLatin1Char('/') + QLatin1String(name)) + QLatin1Char('/'));
-    };
-    return inside("study") || inside("answers") || path == QDir::cleanPath(folder + QStringLiteral("/result.html"));
+    return link.isLocalFile() && !RealPathInContentFolders(NativePath(PathOf(link)), true).isEmpty();
 }
 
 void THtmlView::FollowLink(const QUrl &link)
 {
     if (IsExternalLink(link)) {
         // A link the desktop cannot open is not reported.
-        if (openLink_)
+        if (!openLink_)
+            return;
+        if (link.scheme().toLower() == QLatin1String("mailto"))
+            openLink_(QUrl::fromEncoded(QByteArray::fromStdString(MailtoForMailProgram(link.toEncoded().toStdString())),
+                                        QUrl::StrictMode));
+        else
             openLink_(link);
         return;
     }
@@ -143,8 +161,39 @@ void THtmlView::keyPressEvent(QKeyEvent *event)
 
 void THtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 {
+    pageCost_ = {};
+    picturesInPage_ = 0;
     pictureBytesInPage_ = 0;
+    styleSheetsInPage_ = 0;
+    styleSheetBytesInPage_ = 0;
+    styleRuleChecksInPage_ = 0;
     QTextBrowser::doSetSource(name, type);
+    TrimLinkTargets();
+}
+
+// A link with blanks or control characters around its target (" https://...") would be taken
+// for a file beside the page: its target loses them, as the About page's links do.
+void THtmlView::TrimLinkTargets()
+{
+    std::vector<std::pair<QTextFragment, QString>> untrimmed;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            const QString href = format.anchorHref();
+            const QString trimmed = QString::fromStdString(TrimmedLinkTarget(href.toStdString()));
+            if (trimmed != href)
+                untrimmed.emplace_back(it.fragment(), trimmed);
+        }
+    for (const auto &[fragment, trimmed] : untrimmed) {
+        QTextCursor cursor(document());
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setAnchorHref(trimmed);
+        cursor.mergeCharFormat(format);
+    }
 }
 
 QVariant THtmlView::loadResource(int type, const QUrl &name)
@@ -168,7 +217,7 @@ QVariant THtmlView::loadResource(int type, const QUrl &name)
         if (type == QTextDocument::HtmlResource)
             return UnusablePageHtml(name.toString(), QStringLiteral("It could not be read."));
     }
-    return Nothing();
+    return type == QTextDocument::ImageResource ? NoPicture() : Nothing();
 }
 
 QVariant THtmlView::LoadPage(const QUrl &name)
@@ -182,43 +231,81 @@ QVariant THtmlView::LoadPage(const QUrl &name)
         return UnusablePageHtml(path, reason);
     std::string html;
     std::string refusal;
-    if (!PrepareDecodedPage(DecodePage(bytes), html, refusal))
+    if (!PrepareDecodedPage(DecodePage(bytes), html, refusal, &pageCost_))
         return UnusablePageHtml(path, QString::fromStdString(refusal));
+    styleRuleChecksInPage_ = pageCost_.styleRuleUnits * pageCost_.ancestorVisits;
     return QString::fromStdString(html);
 }
 
 QVariant THtmlView::LoadPicture(const QUrl &name)
 {
-    if (!name.isLocalFile())
-        return Nothing();
+    if (++picturesInPage_ > kMostPicturesInPage)
+        return NoPicture();
+    const QByteArray path = RealPathInContentFolders(NativePath(PathOf(name)));
+    if (path.isEmpty())
+        return NoPicture();
     QByteArray bytes;
     QString reason;
-    if (!ReadContentFile(NativePath(PathOf(name)), kLargestPicture, bytes, reason))
-        return Nothing();
+    if (!ReadContentFile(path, std::min(kLargestPicture, kLargestPicturesInPage - pictureBytesInPage_), bytes, reason))
+        return NoPicture();
+    pictureBytesInPage_ += bytes.size();
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
-        return Nothing();
-    const qint64 decodedBytes = 4LL * size.width() * size.height();
-    if (pictureBytesInPage_ + decodedBytes > kLargestPicturesInPage)
-        return Nothing();
+        return NoPicture();
+    // Counted before anything is decoded: a scan is a few bytes, decoding it a pass over all.
+    if (reader.format() == "jpeg" && bytes.count("\xFF\xDA") > kMostJpegScans)
+        return NoPicture();
+    // Pixels as the picture is decoded: 16 bits a channel take twice the usual.
+    const qint64 bytesPerPixel = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);
+    if (bytesPerPixel * size.width() * size.height() > kLargestPicturesInPage - pictureBytesInPage_)
+        return NoPicture();
     QImage picture = reader.read();
     if (picture.isNull())
-        return Nothing();
+        return NoPicture();
     pictureBytesInPage_ += picture.sizeInBytes();
-    return picture;
+    // Converted for the screen once here, not each time the page is laid out or painted.
+    return QPixmap::fromImage(std::move(picture));
 }
 
 QVariant THtmlView::LoadStyleSheet(const QUrl &name)
 {
-    if (!name.isLocalFile())
+    const std::string sheet = ReadStyleSheet(name);
+    if (sheet.empty())
         return Nothing();
+    // Every rule is matched against every element and its ancestors, once for every name
+    // the page gives a sheet (the toolkit reads a sheet again under another name).
+    const std::size_t checks = StyleRuleUnits(sheet) * pageCost_.ancestorVisits
+                               * std::max<std::size_t>(1, pageCost_.styleSheets);
+    if (styleRuleChecksInPage_ + checks > TLayoutLimits{}.styleRuleChecks)
+        return Nothing();
+    styleRuleChecksInPage_ += checks;
+    return QString::fromUtf8(kImportFence) + QString::fromStdString(sheet);
+}
+
+// A style sheet with its imports read in place of their rules, so that the toolkit reads no
+// sheet of its own accord: it would follow any number of them, as deep as they go.
+std::string THtmlView::ReadStyleSheet(const QUrl &name)
+{
+    if (++styleSheetsInPage_ > kMostStyleSheetsInPage)
+        return {};
+    const QByteArray path = RealPathInContentFolders(NativePath(PathOf(name)));
+    if (path.isEmpty())
+        return {};
     QByteArray bytes;
     QString reason;
-    if (!ReadContentFile(NativePath(PathOf(name)), kLargestStyleSheet, bytes, reason))
-        return Nothing();
-    return QString::fromStdString(DecodePage(bytes));
+    if (!ReadContentFile(path, kLargestStyleSheets - styleSheetBytesInPage_, bytes, reason))
+        return {};
+    styleSheetBytesInPage_ += bytes.size();
+    const std::string text = DecodePage(bytes);
+    const TLeadingImports leading = ReadLeadingImports(text);
+    std::string sheet;
+    for (const TStyleImport &import : leading.imports)
+        if (import.followed) // as the toolkit resolves them: against the page
+            sheet += ReadStyleSheet(document()->baseUrl().resolved(QUrl(QString::fromStdString(import.href))));
+    sheet.append(text, leading.end);
+    return sheet;
 }
 
 QString UnusablePageHtml(const QString &path, const QString &reason)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link_opener.h"
+#include "page_text.h"
 
 #include <QTextBrowser>
 
@@ -12,10 +13,12 @@ namespace oathmark {
 //
 // Every file it reads is untrusted: pages, the pictures and style sheets they pull in and the
 // pages their links lead to are read only when they are regular files within size limits, and
-// a page whose layout would take too long is named instead of shown. The view keeps no
-// history: the toolkit's back and forward keys and mouse buttons do nothing, so a view always
-// shows the page its owner navigated to, or a page reached from it by a link. Links to the web
-// and to mail go to openLink; a view given none opens none of them.
+// a page whose layout would take too long is named instead of shown. What a page pulls in and
+// where its links lead must lie inside the working folder's study/ or answers/ folder once
+// every link is followed. The view keeps no history: the toolkit's back and forward keys and
+// mouse buttons do nothing, so a view always shows the page its owner navigated to, or a page
+// reached from it by a link. Links to the web and to mail go to openLink (a mail link with its
+// address, subject and body only); a view given none opens none of them.
 class THtmlView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -31,10 +34,17 @@ public:
 
     // Larger pages are not shown: four times our largest page, and our largest possible report.
     static constexpr qint64 kLargestPage = 256 * 1024;
-    // Pictures and style sheets a page pulls in, and all the pictures of one page together.
+    // One picture's file; a picture's sides, and its scans when it is a progressive JPEG (each
+    // scan costs a pass over the whole picture); the pictures one page reads, however they are
+    // named, and the memory their files and decoded pixels take together.
     static constexpr qint64 kLargestPicture = 2 * 1024 * 1024;
+    static constexpr int kLargestPictureSide = 4096;
+    static constexpr int kMostJpegScans = 64;
+    static constexpr int kMostPicturesInPage = 100;
     static constexpr qint64 kLargestPicturesInPage = 32 * 1024 * 1024;
-    static constexpr qint64 kLargestStyleSheet = 64 * 1024;
+    // The style sheets one page reads, its imports included, and their bytes together.
+    static constexpr int kMostStyleSheetsInPage = 8;
+    static constexpr qint64 kLargestStyleSheets = 64 * 1024;
 
 public slots:
     void backward() override {}
@@ -50,13 +60,21 @@ private:
     QVariant LoadPage(const QUrl &name);
     QVariant LoadPicture(const QUrl &name);
     QVariant LoadStyleSheet(const QUrl &name);
+    std::string ReadStyleSheet(const QUrl &name);
+    void TrimLinkTargets();
 
     TLinkOpener openLink_;
+    // What the page being shown has pulled in so far.
+    TLayoutCost pageCost_;
+    int picturesInPage_ = 0;
     qint64 pictureBytesInPage_ = 0;
+    int styleSheetsInPage_ = 0;
+    qint64 styleSheetBytesInPage_ = 0;
+    std::size_t styleRuleChecksInPage_ = 0;
 };
 
 // Whether a link may be followed inside a view: a file in the working folder's study/ or
-// answers/ folder, or the report.
+// answers/ folder, or the report, where it really is after every link.
 bool IsContentLink(const QUrl &link);
 // Whether a link goes to the desktop's browser or mail program.
 bool IsExternalLink(const QUrl &link);

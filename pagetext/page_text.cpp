@@ -368,13 +368,16 @@ std::string BreakLongWords(std::string_view html)
     return out;
 }
 
-bool PrepareDecodedPage(std::string decoded, std::string &html, std::string &refusal)
+bool PrepareDecodedPage(std::string decoded, std::string &html, std::string &refusal, TLayoutCost *measured)
 {
     if (decoded.find('\0') != std::string::npos) {
         refusal = "It is not a text page.";
         return false;
     }
-    refusal = LayoutRefusal(MeasureLayoutCost(decoded));
+    const TLayoutCost cost = MeasureLayoutCost(decoded);
+    if (measured)
+        *measured = cost;
+    refusal = LayoutRefusal(cost);
     if (!refusal.empty())
         return false;
     html = BreakLongWords(decoded);

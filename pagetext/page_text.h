@@ -91,7 +91,8 @@ std::string BreakLongWords(std::string_view html);
 // Returns false with the reason in refusal when the page is not to be shown.
 bool PreparePage(std::string_view bytes, std::string &html, std::string &refusal);
 
-// The same from text already decoded to UTF-8.
-bool PrepareDecodedPage(std::string decoded, std::string &html, std::string &refusal);
+// The same from text already decoded to UTF-8; measured, when given, receives what the page
+// asks of the layout.
+bool PrepareDecodedPage(std::string decoded, std::string &html, std::string &refusal, TLayoutCost *measured = nullptr);
 
 } // namespace oathmark

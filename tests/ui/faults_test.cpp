@@ -9,17 +9,30 @@
 #include "study_page.h"
 #include "test_page.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTimer>
 
+#include <atomic>
+#include <cstring>
+#include <optional>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace oathmark;
@@ -28,12 +41,47 @@ using namespace oathmark::ui;
 namespace {
 
 // How much more memory a hostile page may cost; an unbounded read grows without end. Under
-// AddressSanitizer freed memory is held back for a while, so the same page costs more.
+// AddressSanitizer freed memory is held back for a while, so the same page costs more. And how
+// long one row of the hostile tables may take, its window opened and closed: a row still
+// running then has blocked.
 #ifdef __SANITIZE_ADDRESS__
 constexpr long kMemoryBoundMiB = 512;
+constexpr int kRowBoundSeconds = 120;
 #else
-constexpr long kMemoryBoundMiB = 64;
+constexpr long kMemoryBoundMiB = 96;
+constexpr int kRowBoundSeconds = 30;
 #endif
+
+// The rows of the hostile tables each run in a process of their own (this program again, told
+// the row): a row that blocks is stopped and fails by its name, and the memory a row measures
+// is its own, not what an earlier row left behind.
+constexpr const char *kRowVariable = "OATHMARK_FAULTS_ONE_ROW";
+
+bool InRowProcess()
+{
+    return qEnvironmentVariableIsSet(kRowVariable);
+}
+
+void RunRowInItsOwnProcess(const QString &folder)
+{
+    const QString row = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(':')
+                        + QString::fromLatin1(QTest::currentDataTag());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kRowVariable), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {row});
+    QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+    if (!process.waitForFinished(kRowBoundSeconds * 1000)) {
+        process.kill();
+        process.waitForFinished();
+        QFAIL(qPrintable(QStringLiteral("still running after %1 s: it blocks").arg(kRowBoundSeconds)));
+    }
+    const QByteArray output = process.readAll();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+}
 
 // The most memory the process has held so far, in MiB.
 long PeakMemoryMiB()
@@ -49,6 +97,170 @@ QByteArray Repeated(const QByteArray &part, int times)
     for (int i = 0; i < times; ++i)
         bytes += part;
     return bytes;
+}
+
+QByteArray Numbered(const char *pattern, int from, int to)
+{
+    QByteArray bytes;
+    for (int i = from; i < to; ++i)
+        bytes += QByteArray(pattern).replace("%", QByteArray::number(i));
+    return bytes;
+}
+
+QByteArray Encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A picture of one colour that does not compress to nothing: every row a little different.
+QByteArray Picture(int width, int height, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; x += 64)
+            image.setPixelColor(x, y, QColor::fromRgb((x * 7 + y) & 0xFF, y & 0xFF, 90));
+    return Encoded(image, "PNG");
+}
+
+// A progressive JPEG whose last scan is repeated until it has the given number of scans.
+QByteArray JpegWithScans(int side, int scans)
+{
+    QImage flat(side, side, QImage::Format_RGB32);
+    flat.fill(Qt::gray);
+    const QByteArray jpeg = Encoded(flat, "JPEG", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    return jpeg.left(end) + Repeated(jpeg.mid(lastScan, end - lastScan), scans - int(jpeg.count("\xFF\xDA")))
+           + "\xFF\xD9";
+}
+
+// Rules that match every element, to the size of one sheet.
+QByteArray UniversalRules()
+{
+    QByteArray sheet;
+    while (sheet.size() + 40 < 64 * 1024)
+        sheet += "* { color: red; font-weight: bold }\n";
+    return sheet;
+}
+
+// Files a hostile page comes with, by their path in the working folder; "->" and a target
+// makes a symbolic link.
+using TFiles = QMap<QString, QByteArray>;
+
+void MakeFiles(const TFiles &files)
+{
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QDir().mkpath(QFileInfo(it.key()).path());
+        if (it.value().startsWith("->")) {
+            QVERIFY(QFile::link(QString::fromUtf8(it.value().mid(2)), it.key()));
+            continue;
+        }
+        QFile file(it.key());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
+}
+
+// Waits, on a thread of its own, to open a pipe for writing: it gets through only when someone
+// opens the pipe to read.
+class TPipeWriter {
+public:
+    explicit TPipeWriter(const QByteArray &path)
+        : path_(path), thread_([this] {
+              const int fd = ::open(path_.constData(), O_WRONLY | O_CLOEXEC);
+              opened_ = true;
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+    }
+    ~TPipeWriter()
+    {
+        // Let it through, if nobody has, so that it ends.
+        const int reader = ::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        thread_.join();
+        if (reader >= 0)
+            ::close(reader);
+    }
+    TPipeWriter(const TPipeWriter &) = delete;
+    TPipeWriter &operator=(const TPipeWriter &) = delete;
+
+    bool Opened() const { return opened_; }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> opened_{false};
+    std::thread thread_;
+};
+
+// The kernel refuses writes past a file size, as a full disk does; its signal is ignored.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    TFileSizeLimit(const TFileSizeLimit &) = delete;
+    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+// The files a hostile page pulls in, by the name of their kind, made in the row's folder.
+TFiles PulledInFiles(const QString &kind)
+{
+    TFiles files;
+    if (kind == QLatin1String("import chain")) {
+        for (int i = 0; i < 12000; ++i)
+            files.insert(QStringLiteral("answers/chain%1.css").arg(i),
+                         "@import \"chain" + QByteArray::number(i + 1) + ".css\"; p { margin: 1px }");
+    } else if (kind == QLatin1String("self import")) {
+        files.insert(QStringLiteral("answers/s"), Numbered("@import\"s?%\";", 0, 4000));
+    } else if (kind == QLatin1String("universal rules")) {
+        files.insert(QStringLiteral("answers/rules.css"), UniversalRules());
+    } else if (kind == QLatin1String("many scans")) {
+        files.insert(QStringLiteral("answers/scans.jpg"), JpegWithScans(1024, 90000));
+    } else if (kind == QLatin1String("wide picture")) {
+        files.insert(QStringLiteral("answers/wide.png"), Picture(4096, 2048));
+    } else if (kind == QLatin1String("deep picture")) {
+        files.insert(QStringLiteral("answers/deep.png"), Picture(4096, 2048, QImage::Format_RGBA64));
+    } else if (kind == QLatin1String("links to the top")) {
+        files.insert(QStringLiteral("answers/root"), "->/");
+    } else if (kind == QLatin1String("outside")) {
+        const QByteArray picture = Picture(400, 400);
+        const QByteArray red = "p { color: #ff0000 }";
+        files.insert(QStringLiteral("outside.png"), picture);
+        files.insert(QStringLiteral("outside.css"), red);
+        files.insert(QStringLiteral("answers/inside.png"), "->../outside.png");
+        files.insert(QStringLiteral("answers/import.css"), "@import \"../outside.css\";");
+        files.insert(QStringLiteral("answers/own.png"), picture);
+        files.insert(QStringLiteral("answers/own.css"), red);
+        files.insert(QStringLiteral("study/own.html"), "<p>A page of our own.</p>");
+    }
+    return files;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -164,32 +376,102 @@ private slots:
     }
     void reportThatCannotBeWrittenIsReportedAndTheNextRunWorks()
     {
+        if (!InRowProcess())
+            return RunRowInItsOwnProcess(contentFolder_);
         QFETCH(QString, fault);
         QFETCH(QString, message);
         WorkIn({QStringLiteral("study"), QStringLiteral("answers")});
         const QString report = QStringLiteral("result.html");
-        if (fault == QLatin1String("folder"))
+        const QByteArray lastReport = "<p>The report of the last test.</p>\r\n";
+        if (fault == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(report));
-        else if (fault == QLatin1String("full"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), report));
-        else if (::geteuid() == 0)
+        } else if (fault == QLatin1String("full")) {
+            QFile last(report);
+            QVERIFY(last.open(QIODevice::WriteOnly));
+            last.write(lastReport);
+        } else if (::geteuid() == 0) {
             QSKIP("the superuser writes into read-only folders");
-        else
+        } else {
             QVERIFY(QFile::setPermissions(scratch_->Path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
 
         auto form = OpenWindow();
-        const QStringList errors = OneQuestionTest(*form);
+        auto *view = form->EnsureTestPage()->findChild<THtmlView *>(QStringLiteral("WebBrowser3"));
+        QStringList errors;
+        {
+            std::optional<TFileSizeLimit> full;
+            if (fault == QLatin1String("full"))
+                full.emplace(8);
+            errors = OneQuestionTest(*form);
+        }
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].endsWith(message), qPrintable(errors[0]));
         QCOMPARE(form->EnsureTestPage()->Run().AskedCount(), 0);
+        QCOMPARE(view->toPlainText(), QStringLiteral("The report of this test could not be saved."));
+        if (fault == QLatin1String("full")) {
+            QCOMPARE(ReadAll(report), lastReport); // whole, not cut to what fitted
+            QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{report}); // nothing left behind
+        }
 
         // Mended, the next run writes and shows its report.
         QFile::setPermissions(scratch_->Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().rmdir(report);
         QFile::remove(report);
         QCOMPARE(OneQuestionTest(*form), QStringList());
-        auto *view = form->EnsureTestPage()->findChild<THtmlView *>(QStringLiteral("WebBrowser3"));
         QVERIFY(view->toPlainText().startsWith(QStringLiteral("Congratulation")));
+    }
+
+    // Whatever bears the report's name is replaced by the report, never written through: a
+    // link to a file of the user's, a link to where a file would start programs, a second name
+    // of the user's file, a pipe nobody reads, a socket.
+    void reportReplacesWhateverBearsItsName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file of the user's") << "link";
+        QTest::newRow("link to where no file is yet") << "dangling";
+        QTest::newRow("second name of a file of the user's") << "hard";
+        QTest::newRow("pipe nobody reads") << "fifo";
+        QTest::newRow("socket") << "socket";
+    }
+    void reportReplacesWhateverBearsItsName()
+    {
+        if (!InRowProcess())
+            return RunRowInItsOwnProcess(contentFolder_);
+        QFETCH(QString, kind);
+        WorkIn({QStringLiteral("study"), QStringLiteral("answers")});
+        QTemporaryDir home;
+        const QString users = home.filePath(QStringLiteral(".bashrc"));
+        const QString autostart = home.filePath(QStringLiteral("autostart/evil.desktop"));
+        const QByteArray usersText = "export PATH=/usr/bin\n";
+        MakeFiles({{users, usersText}});
+        const QByteArray report = "result.html";
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(users, report));
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(autostart, report));
+        else if (kind == QLatin1String("hard"))
+            QCOMPARE(::link(QFile::encodeName(users).constData(), report.constData()), 0);
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(report.constData(), 0644), 0);
+        else {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strcpy(address.sun_path, report.constData());
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ::close(fd);
+        }
+
+        auto form = OpenWindow();
+        QCOMPARE(OneQuestionTest(*form), QStringList());
+        struct stat status {};
+        QCOMPARE(::lstat(report.constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(int(status.st_nlink), 1);
+        auto *view = form->EnsureTestPage()->findChild<THtmlView *>(QStringLiteral("WebBrowser3"));
+        QVERIFY2(view->toPlainText().startsWith(QStringLiteral("Congratulation")), qPrintable(view->toPlainText()));
+        QCOMPARE(ReadAll(users), usersText);
+        QVERIFY(!QFileInfo::exists(QFileInfo(autostart).path()));
     }
 
     void folderNamedInBytesThatAreNotUtf8StillWorks()
@@ -234,55 +516,104 @@ private slots:
         QCOMPARE(errors, QStringList{QStringLiteral("Cannot create file \"%1/result.html\". No such file or directory.").arg(work)});
     }
 
-    // One content page replaced by something hostile, in a copy of the working folder: the
-    // window never blocks (the test's own timer keeps firing), memory stays bounded, and the
-    // view shows the page or says why it does not.
+    // One content page replaced by something hostile, in a copy of the working folder, with
+    // the files it pulls in: in a process of its own, the window neither blocks (the row ends
+    // within its bound) nor crashes, its memory grows by a bounded amount, and the view shows
+    // the page or says why it does not.
     void hostilePagesNeitherBlockNorExhaust_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("files"); // made in the row's folder by PulledInFiles
         QTest::addColumn<QString>("shown");
         const QByteArray word(200 * 1024, 'w');
-        QTest::newRow("named pipe as an answer") << "answers/1.html" << "fifo" << QByteArray()
+        const QString none;
+        const QByteArray shown = "<p>Shown.</p>";
+        QTest::newRow("named pipe as an answer") << "answers/1.html" << "fifo" << QByteArray() << none
                                                  << "It is not a regular file";
-        QTest::newRow("named pipe as the first guide") << "study/1.html" << "fifo" << QByteArray()
+        QTest::newRow("named pipe as the first guide") << "study/1.html" << "fifo" << QByteArray() << none
                                                        << "It is not a regular file";
-        QTest::newRow("link to an endless device") << "answers/1.html" << "/dev/zero" << QByteArray()
+        QTest::newRow("named pipe that a writer waits on is not opened")
+            << "answers/1.html" << "fifo-writer" << QByteArray() << none << "It is not a regular file";
+        QTest::newRow("link to an endless device") << "answers/1.html" << "/dev/zero" << QByteArray() << none
                                                    << "It is not a regular file";
         QTest::newRow("picture from an endless device")
-            << "answers/1.html" << "file" << QByteArray("<p>The flag.</p><img src=\"/dev/zero\">") << "The flag.";
-        QTest::newRow("oversized") << "answers/1.html" << "file" << QByteArray(THtmlView::kLargestPage + 1, 'x')
+            << "answers/1.html" << "file" << QByteArray("<p>The flag.</p><img src=\"/dev/zero\">") << none << "The flag.";
+        QTest::newRow("oversized") << "answers/1.html" << "file" << QByteArray(THtmlView::kLargestPage + 1, 'x') << none
                                    << "It is too large to show";
-        QTest::newRow("one unbroken word") << "answers/1.html" << "file" << QByteArray("<p>" + word + "</p>")
+        QTest::newRow("one unbroken word") << "answers/1.html" << "file" << QByteArray("<p>" + word + "</p>") << none
                                            << QString::fromLatin1(word.left(1000));
-        QTest::newRow("tables nested deep") << "answers/1.html" << "file"
-                                            << Repeated("<table><tr><td>", 40) << "It is too complex to show";
+        QTest::newRow("tables nested deep") << "answers/1.html" << "file" << Repeated("<table><tr><td>", 40) << none
+                                            << "It is too complex to show";
         QTest::newRow("Windows-1252 without a charset")
-            << "answers/1.html" << "file" << QByteArray("<p>caf\xE9 \x93ol\xE9\x94</p>") << "caf\u00E9 \u201Col\u00E9\u201D";
+            << "answers/1.html" << "file" << QByteArray("<p>caf\xE9 \x93ol\xE9\x94</p>") << none
+            << "caf\u00E9 \u201Col\u00E9\u201D";
         QTest::newRow("UTF-16 with a byte-order mark")
-            << "answers/1.html" << "file" << QByteArray("\xFF\xFE<\0p\0>\0\xE9\0t\0\xE9\0", 14) << "\u00E9t\u00E9";
+            << "answers/1.html" << "file" << QByteArray("\xFF\xFE<\0p\0>\0\xE9\0t\0\xE9\0", 14) << none << "\u00E9t\u00E9";
+        // Style sheets.
+        QTest::newRow("style sheets importing each other 12,000 deep")
+            << "answers/1.html" << "file" << "<link type=\"text/css\" href=\"chain0.css\"></link>" + shown << "import chain"
+            << "Shown.";
+        QTest::newRow("a style sheet importing itself under 4,000 names")
+            << "answers/1.html" << "file" << "<link type=\"text/css\" href=\"s\"></link>" + shown << "self import" << "Shown.";
+        QTest::newRow("3,000 links to one sheet of 64 KB")
+            << "answers/1.html" << "file" << Numbered("<link type=\"text/css\" href=\"rules.css?%\"></link>", 0, 3000) + shown
+            << "universal rules" << "It is too complex to show: too many style sheets";
+        QTest::newRow("four sheets of rules for every element, 15,000 line breaks")
+            << "answers/1.html" << "file"
+            << Numbered("<link type=\"text/css\" href=\"rules.css?%\"></link>", 0, 4) + shown + Repeated("<br>", 15000)
+            << "universal rules" << "Shown.";
+        // Pictures.
+        QTest::newRow("a progressive picture of 90,000 scans")
+            << "answers/1.html" << "file" << shown + "<img src=\"scans.jpg\">" << "many scans" << "Shown.";
+        QTest::newRow("1,980 cells with a background picture")
+            << "answers/1.html" << "file" << "<table><tr>" + Repeated("<td background=\"wide.png\">x", 1980)
+            << "wide picture" << "It is too complex to show: too many pictures";
+        QTest::newRow("the largest picture allowed")
+            << "answers/1.html" << "file" << shown + "<img src=\"wide.png\">" << "wide picture" << "Shown.";
+        QTest::newRow("a picture of 16 bits a channel")
+            << "answers/1.html" << "file" << shown + "<img src=\"deep.png\">" << "deep picture" << "Shown.";
+        // Markup read as the toolkit reads it.
+        QTest::newRow("tables after a blank after <") << "answers/1.html" << "file"
+                                                      << Repeated("< table><tr><td>", 24) + "x" << none
+                                                      << "It is too complex to show: tables nested too deep";
+        QTest::newRow("tables after a quote that starts no value")
+            << "answers/1.html" << "file" << "<p title=a\"b>" + Repeated("<table><tr><td>", 24) + "x" << none
+            << "It is too complex to show: tables nested too deep";
+        QTest::newRow("tables in a text area") << "answers/1.html" << "file"
+                                               << "<textarea>" + Repeated("<table><tr><td>", 24) + "x" << none
+                                               << "It is too complex to show: tables nested too deep";
+        QTest::newRow("60,000 tags of an odd name") << "answers/1.html" << "file" << Repeated("<_>", 60000) << none
+                                                    << "It is too complex to show: elements nested too deep";
+        QTest::newRow("19,000 options never closed") << "answers/1.html" << "file" << Repeated("<option>o", 19000)
+                                                     << none << "It is too complex to show: elements nested too deep";
+        QTest::newRow("a grid made huge by cells that span")
+            << "answers/1.html" << "file" << "<table><tr><td colspan=2000>x" + Repeated("<tr><td>y", 200) << none
+            << "It is too complex to show: too many table cells";
     }
     void hostilePagesNeitherBlockNorExhaust()
     {
         QFETCH(QString, page);
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, files);
         QFETCH(QString, shown);
-        WorkInWithOnePageReplaced(page);
-        if (kind == QLatin1String("fifo"))
-            QCOMPARE(::mkfifo(page.toLocal8Bit().constData(), 0644), 0);
-        else if (kind.startsWith(QLatin1Char('/')))
-            QVERIFY(QFile::link(kind, page));
-        else {
-            QFile file(page);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
+        if (!InRowProcess()) {
+            WorkInWithOnePageReplaced(page);
+            if (kind.startsWith(QLatin1Char('/')))
+                QVERIFY(QFile::link(kind, page));
+            else if (kind.startsWith(QLatin1String("fifo")))
+                QCOMPARE(::mkfifo(page.toLocal8Bit().constData(), 0644), 0);
+            else
+                MakeFiles({{page, bytes}});
+            MakeFiles(PulledInFiles(files));
+            return RunRowInItsOwnProcess(folder_->path());
         }
-        int ticks = 0;
-        QTimer heartbeat;
-        connect(&heartbeat, &QTimer::timeout, [&] { ++ticks; });
-        heartbeat.start(5);
+        // In the row's own process, in the folder made for it.
+        std::optional<TPipeWriter> writer;
+        if (kind == QLatin1String("fifo-writer"))
+            writer.emplace(page.toLocal8Bit());
         const long memoryBefore = PeakMemoryMiB();
 
         auto form = OpenWindow(); // the practice page loads answers/1.html as it is created
@@ -302,11 +633,118 @@ private slots:
             practice->QuestionList()->setCurrentRow(0);
             QVERIFY(practice->AnswerView()->toPlainText().remove(QChar(0x200B)).contains(shown));
         }
-        const int before = ticks;
-        QTRY_VERIFY(ticks > before);
+        // Laid out and painted, pictures and all, within the row's bound.
+        view->grab();
         QVERIFY2(PeakMemoryMiB() - memoryBefore < kMemoryBoundMiB,
                  qPrintable(QString::number(PeakMemoryMiB() - memoryBefore)));
         QCOMPARE(errors_->Messages(), QStringList());
+        if (writer)
+            QVERIFY2(!writer->Opened(), "the pipe was opened to learn what it is");
+    }
+
+    // Nothing outside the working folder's study/ and answers/ folders is shown, however a page
+    // names it: not through a folder that is a link to elsewhere, not by an absolute path, not
+    // through a link beside the page. The page is answers/1.html; outside.* lie in the working
+    // folder, outside both.
+    void nothingFromOutsideTheFoldersIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("a link through a folder that links to the top")
+            << QByteArray("<p><a href=\"root/etc/hostname\">system</a></p>") << "links to the top" << "link not followed";
+        QTest::newRow("a picture by its absolute path") << QByteArray("<p>x</p><img src=\"ABSOLUTE/outside.png\">")
+                                                        << "outside" << "no picture";
+        QTest::newRow("a picture through a link beside the page") << QByteArray("<p>x</p><img src=\"inside.png\">")
+                                                                  << "outside" << "no picture";
+        QTest::newRow("a style sheet by its absolute path")
+            << QByteArray("<link type=\"text/css\" href=\"ABSOLUTE/outside.css\"></link><p>x</p>") << "outside"
+            << "no style";
+        QTest::newRow("a style sheet importing one outside")
+            << QByteArray("<link type=\"text/css\" href=\"import.css\"></link><p>x</p>") << "outside" << "no style";
+        // The same inside the folders is shown: the checks above can see it.
+        QTest::newRow("a picture beside the page") << QByteArray("<p>x</p><img src=\"own.png\">") << "outside"
+                                                   << "picture";
+        QTest::newRow("a style sheet beside the page") << QByteArray("<link type=\"text/css\" href=\"own.css\"></link><p>x</p>")
+                                                       << "outside" << "style";
+        QTest::newRow("a page of the other folder") << QByteArray("<p><a href=\"../study/own.html\">guide</a></p>")
+                                                    << "outside" << "link followed";
+    }
+    void nothingFromOutsideTheFoldersIsShown()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, files);
+        QFETCH(QString, check);
+        const QString page = QStringLiteral("answers/1.html");
+        if (!InRowProcess()) {
+            WorkInWithOnePageReplaced(page);
+            MakeFiles({{page, bytes.replace("ABSOLUTE", QFile::encodeName(folder_->path()))}});
+            MakeFiles(PulledInFiles(files));
+            return RunRowInItsOwnProcess(folder_->path());
+        }
+        auto form = OpenWindow();
+        TPracticePage *practice = form->PracticePage();
+        form->ShowPage(practice);
+        QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        THtmlView *view = practice->AnswerView();
+        view->resize(713, 400);
+        const QString before = view->CurrentPath();
+        if (check.startsWith(QLatin1String("link"))) {
+            view->setFocus();
+            QTest::keyClick(view, Qt::Key_Tab);
+            QTest::keyClick(view, Qt::Key_Return);
+            if (check == QLatin1String("link followed"))
+                QCOMPARE(view->toPlainText(), QStringLiteral("A page of our own."));
+            else
+                QCOMPARE(view->CurrentPath(), before);
+            return;
+        }
+        const qreal height = view->document()->size().height();
+        if (check == QLatin1String("picture"))
+            QVERIFY2(height > 300, qPrintable(QString::number(height)));
+        if (check == QLatin1String("no picture"))
+            QVERIFY2(height < 100, qPrintable(QString::number(height)));
+        QTextCursor x = view->document()->find(QStringLiteral("x"));
+        QVERIFY(!x.isNull());
+        const bool red = x.charFormat().foreground().color() == QColor(Qt::red);
+        QCOMPARE(red, check == QLatin1String("style"));
+    }
+
+    // What a page's links hand to the desktop: a mail link only its address, subject and
+    // body; a web link with blanks before it goes to the browser, not to a file of that name.
+    void linksHandTheDesktopOnlyWhatTheyMay_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("opened");
+        QTest::newRow("a mail link that attaches a key and adds a hidden recipient")
+            << QByteArray("<a href=\"mailto:a@example.org?attach=~/.ssh/id_rsa&amp;bcc=b@example.org"
+                          "&amp;subject=Hi&amp;body=x%0D%0ABcc:%20c@example.org\">mail</a>")
+            << QByteArray("mailto:a@example.org?subject=Hi&body=x%0D%0ABcc%3A%20c%40example.org");
+        QTest::newRow("blanks before a web link") << QByteArray("<a href=\" \t https://www.uscis.gov/ \">web</a>")
+                                                  << QByteArray("https://www.uscis.gov/");
+    }
+    void linksHandTheDesktopOnlyWhatTheyMay()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, opened);
+        const QString page = QStringLiteral("answers/1.html");
+        if (!InRowProcess()) {
+            WorkInWithOnePageReplaced(page);
+            MakeFiles({{page, bytes}});
+            return RunRowInItsOwnProcess(folder_->path());
+        }
+        auto form = OpenWindow();
+        TPracticePage *practice = form->PracticePage();
+        form->ShowPage(practice);
+        QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        THtmlView *view = practice->AnswerView();
+        const QString before = view->CurrentPath();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Tab);
+        QTest::keyClick(view, Qt::Key_Return);
+        QCOMPARE(view->CurrentPath(), before);
+        QCOMPARE(seams_->links.opened.size(), 1);
+        QCOMPARE(seams_->links.opened[0].toEncoded(), opened);
     }
 };
 

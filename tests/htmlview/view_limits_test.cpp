@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What one view reads for a page from a hostile content folder: each limit and refusal of
+// the view shown at work, just inside and just past it.
+#include "content_file.h"
+#include "html_view.h"
+#include "qtest_oathmark.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+using namespace oathmark;
+
+namespace {
+
+QByteArray Encoded(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+QByteArray Picture(int width, int height, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, format);
+    image.fill(Qt::darkBlue);
+    return Encoded(image, "PNG");
+}
+
+// A progressive JPEG with as many scans as asked, its last scan repeated.
+QByteArray JpegWithScans(int scans)
+{
+    QImage flat(64, 64, QImage::Format_RGB32);
+    flat.fill(Qt::gray);
+    const QByteArray jpeg = Encoded(flat, "JPEG", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    const int present = int(jpeg.count("\xFF\xDA"));
+    Q_ASSERT(present < scans);
+    return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(scans - present) + "\xFF\xD9";
+}
+
+QByteArray Numbered(const char *pattern, int from, int to)
+{
+    QByteArray bytes;
+    for (int i = from; i < to; ++i)
+        bytes += QByteArray(pattern).replace("%", QByteArray::number(i));
+    return bytes;
+}
+
+} // namespace
+
+class ViewLimitsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString previous_;
+    std::unique_ptr<THtmlView> view_;
+
+    // A file of the scratch working folder.
+    void Write(const QString &relative, const QByteArray &bytes)
+    {
+        QDir(folder_->path()).mkpath(QFileInfo(relative).path());
+        QFile file(QDir(folder_->path()).filePath(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // The page answers/page.html, shown and laid out.
+    THtmlView &Show(const QByteArray &page)
+    {
+        Write(QStringLiteral("answers/page.html"), page);
+        view_ = std::make_unique<THtmlView>();
+        view_->resize(700, 400);
+        view_->show();
+        view_->Navigate(QDir(folder_->path()).filePath(QStringLiteral("answers/page.html")));
+        view_->document()->size(); // laid out: every picture asked for
+        return *view_;
+    }
+
+    // Whether the page's picture of that name was read and decoded (one that was not is a
+    // single clear pixel).
+    bool Shown(const QString &picture)
+    {
+        const QVariant resource = view_->document()->resource(QTextDocument::ImageResource, QUrl(picture));
+        const QPixmap pixmap = resource.value<QPixmap>();
+        return pixmap.width() > 1;
+    }
+
+    int ShownCount(const QString &pattern, int count)
+    {
+        int shown = 0;
+        for (int i = 0; i < count; ++i)
+            shown += Shown(QString(pattern).replace(QLatin1Char('%'), QString::number(i))) ? 1 : 0;
+        return shown;
+    }
+
+    // Whether the first text of that class is red, as the page's style sheets make it.
+    bool Red(const QString &text)
+    {
+        const QTextCursor found = view_->document()->find(text);
+        return !found.isNull() && found.charFormat().foreground().color() == QColor(Qt::red);
+    }
+
+private slots:
+    void init()
+    {
+        previous_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QDir(folder_->path()).mkdir(QStringLiteral("study"));
+        QDir(folder_->path()).mkdir(QStringLiteral("answers"));
+        QVERIFY(QDir::setCurrent(folder_->path()));
+    }
+    void cleanup()
+    {
+        view_.reset();
+        QDir::setCurrent(previous_);
+        folder_.reset();
+    }
+
+    void picturesOfOnePageAreCountedHoweverTheyAreNamed()
+    {
+        // Named by a style sheet, which the layout check does not read: each class its own.
+        Write(QStringLiteral("answers/p.png"), Picture(20, 20));
+        Write(QStringLiteral("answers/pictures.css"), Numbered(".c% { background-image: url(p.png?%) }\n", 0, 120));
+        Show("<link type=\"text/css\" href=\"pictures.css\"></link>" + Numbered("<span class=c%>x</span>", 0, 120));
+        QCOMPARE(ShownCount(QStringLiteral("p.png?%"), 120), THtmlView::kMostPicturesInPage);
+    }
+
+    void picturesOfOnePageShareOneMemoryBudget()
+    {
+        // Decoded, 16 MB each: the first only.
+        for (int i = 0; i < 3; ++i)
+            Write(QStringLiteral("answers/big%1.png").arg(i), Picture(2048, 2048));
+        Show(Numbered("<img src=\"big%.png\">", 0, 3));
+        QCOMPARE(ShownCount(QStringLiteral("big%.png"), 3), 1);
+
+        // Files that are read and turn out not to be pictures count too.
+        QByteArray noise(int(THtmlView::kLargestPicture), '\0');
+        for (char &byte : noise)
+            byte = char(QRandomGenerator::global()->bounded(256));
+        for (int i = 0; i < 17; ++i)
+            Write(QStringLiteral("answers/noise%1.png").arg(i), noise);
+        Write(QStringLiteral("answers/small.png"), Picture(20, 20));
+        Show(Numbered("<img src=\"noise%.png\">", 0, 17) + "<img src=\"small.png\">");
+        QVERIFY(!Shown(QStringLiteral("small.png")));
+    }
+
+    void picturesAreReadOnlyWithinTheirLimits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("shown");
+        const QByteArray withinEverything = Picture(4096, 8);
+        QTest::newRow("as wide as allowed") << withinEverything << true;
+        QTest::newRow("a pixel wider") << Picture(THtmlView::kLargestPictureSide + 1, 8) << false;
+        QTest::newRow("a pixel taller") << Picture(8, THtmlView::kLargestPictureSide + 1) << false;
+        QTest::newRow("a progressive picture of 10 scans") << Encoded(QImage(64, 64, QImage::Format_RGB32), "JPEG", true)
+                                                           << true;
+        QTest::newRow("a picture of one scan too many") << JpegWithScans(THtmlView::kMostJpegScans + 1) << false;
+        QTest::newRow("8 bits a channel, 19 MB decoded") << Picture(3000, 1600) << true;
+        QTest::newRow("16 bits a channel, 38 MB decoded") << Picture(3000, 1600, QImage::Format_RGBA64) << false;
+        QImage noise(1100, 1100, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, QRandomGenerator::global()->generate());
+        QTest::newRow("a file over 2 MB") << Encoded(noise, "PNG") << false;
+    }
+    void picturesAreReadOnlyWithinTheirLimits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        if (QByteArray(QTest::currentDataTag()) == "a file over 2 MB")
+            QVERIFY(bytes.size() > THtmlView::kLargestPicture);
+        Write(QStringLiteral("answers/picture"), bytes);
+        Show("<p>x</p><img src=\"picture\">");
+        QCOMPARE(Shown(QStringLiteral("picture")), shown);
+    }
+
+    void aPictureRefusedIsNeverReadByTheToolkitItself()
+    {
+        // The toolkit reads a picture it was not given by its bare name, against the working
+        // folder: answers/own.png, which the page's own answers/answers/own.png is not.
+        Write(QStringLiteral("answers/own.png"), Picture(400, 400));
+        Show("<p>x</p><img src=\"answers/own.png\">");
+        QVERIFY2(view_->document()->size().height() < 100, qPrintable(QString::number(view_->document()->size().height())));
+    }
+
+    void styleSheetsOfOnePageAreCountedAndImportsFollowedByTheView()
+    {
+        // A chain of imports, each sheet colouring its own class: only the first ones are read.
+        for (int i = 0; i < 12; ++i)
+            Write(QStringLiteral("answers/chain%1.css").arg(i),
+                  "@import \"chain" + QByteArray::number(i + 1) + ".css\";\n.c" + QByteArray::number(i)
+                      + " { color: #ff0000 }");
+        Show("<link type=\"text/css\" href=\"chain0.css\"></link>" + Numbered("<p class=c%>class%</p>", 0, 12));
+        QVERIFY(Red(QStringLiteral("class0")));
+        QVERIFY(Red(QStringLiteral("class%1").arg(THtmlView::kMostStyleSheetsInPage - 1)));
+        QVERIFY(!Red(QStringLiteral("class%1").arg(THtmlView::kMostStyleSheetsInPage)));
+
+        // Imports are found against the page, as the toolkit finds them.
+        Write(QStringLiteral("answers/deeper/first.css"), "@import \"second.css\";");
+        Write(QStringLiteral("answers/second.css"), "p { color: #ff0000 }");
+        Show("<link type=\"text/css\" href=\"deeper/first.css\"></link><p>imported</p>");
+        QVERIFY(Red(QStringLiteral("imported")));
+    }
+
+    void styleSheetsOfOnePageShareOneSizeLimit()
+    {
+        const QByteArray blanks(40 * 1024, ' ');
+        Write(QStringLiteral("answers/first.css"), ".first { color: #ff0000 }\n" + blanks);
+        Write(QStringLiteral("answers/second.css"), ".second { color: #ff0000 }\n" + blanks);
+        Show("<link type=\"text/css\" href=\"first.css\"></link><link type=\"text/css\" href=\"second.css\"></link>"
+             "<p class=first>first</p><p class=second>second</p>");
+        QVERIFY(Red(QStringLiteral("first")));
+        QVERIFY(!Red(QStringLiteral("second"))); // 80 KB together: past the limit
+    }
+
+    void anImportTheViewDoesNotReadIsNotReadByTheToolkitEither()
+    {
+        // An escape spells @import; the view does not follow what it cannot read with certainty,
+        // and the toolkit must not follow it on its own.
+        Write(QStringLiteral("answers/escaped.css"), "@\\69mport \"red.css\";\np { margin: 0 }");
+        Write(QStringLiteral("answers/red.css"), "p { color: #ff0000 }");
+        Show("<link type=\"text/css\" href=\"escaped.css\"></link><p>text</p>");
+        QVERIFY(!Red(QStringLiteral("text")));
+    }
+
+    void styleRulesTooManyForThePageAreNotApplied()
+    {
+        Write(QStringLiteral("answers/rules.css"), "p { color: #ff0000 }\n" + QByteArray("b {}\n").repeated(300));
+        Show("<link type=\"text/css\" href=\"rules.css\"></link><p>few</p>");
+        QVERIFY(Red(QStringLiteral("few")));
+        Show("<link type=\"text/css\" href=\"rules.css\"></link><p>many</p>" + QByteArray("<b>x</b>").repeated(2000));
+        QVERIFY(!Red(QStringLiteral("many")));
+    }
+
+    void pagesAreDecodedByTheCharsetTheyDeclare()
+    {
+        // Latin-2, which only the toolkit knows; one nobody knows is read as undeclared.
+        Show("<meta charset=\"iso-8859-2\"><p>\xB1</p>");
+        QCOMPARE(view_->toPlainText(), QStringLiteral("\u0105"));
+        Show("<meta charset=\"x-nobody-knows\"><p>\xE9</p>");
+        QCOMPARE(view_->toPlainText(), QStringLiteral("\u00E9"));
+    }
+
+    void filesThatCannotBeShownAreNamed()
+    {
+        THtmlView view;
+        view.setSource(QUrl(QStringLiteral("https://example.org/")));
+        QVERIFY(view.toPlainText().contains(QStringLiteral("Only pages on this computer are shown.")));
+        const QString loop = QDir(folder_->path()).filePath(QStringLiteral("answers/loop.html"));
+        QVERIFY(QFile::link(loop, loop));
+        view.Navigate(loop);
+        QVERIFY(view.toPlainText().contains(QStringLiteral("Its links lead round in a circle.")));
+    }
+
+    void aFileThatGrowsPastItsLimitWhileReadIsRefused()
+    {
+        // Files of /proc say they are empty and then give their text.
+        QByteArray bytes;
+        QString reason;
+        QVERIFY(!ReadContentFile("/proc/self/status", 10, bytes, reason));
+        QVERIFY2(reason.startsWith(QStringLiteral("It is too large to show")), qPrintable(reason));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY(ReadContentFile("/proc/self/status", 64 * 1024, bytes, reason));
+        QVERIFY(bytes.contains("Name:"));
+    }
+};
+
+OATHMARK_QTEST_MAIN(ViewLimitsTest)
+#include "view_limits_test.moc"
