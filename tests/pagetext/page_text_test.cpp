@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "link_target.h"
 #include "page_text.h"
 #include "style_sheet.h"
 
@@ -252,4 +253,39 @@ TEST(StyleSheet, RulesAndPicturesAreCountedFromAbove)
     EXPECT_EQ(StyleRuleUnits("p\\7b color: red }"), 2u); // an escape may be a brace
     EXPECT_EQ(PicturesAtMost("background: URL(a.png); list-style: url( 'b.png' )"), 2u);
     EXPECT_EQ(PicturesAtMost("background: \\75rl(a.png)"), 1u);
+}
+
+TEST(LinkTarget, MailProgramGetsTheAddressSubjectAndBodyOnly)
+{
+    const struct {
+        const char *name;
+        const char *link;
+        const char *handed;
+    } cases[] = {
+        {"an address alone", "mailto:someone@example.org", "mailto:someone@example.org"},
+        {"attachments and hidden recipients dropped",
+         "mailto:a@example.org?attach=~/.ssh/id_rsa&bcc=b@example.org&cc=c@example.org&to=d@example.org&subject=Hi",
+         "mailto:a@example.org?subject=Hi"},
+        {"a header smuggled into the body stays body text",
+         "mailto:a@example.org?body=x%0D%0ABcc:%20b@example.org%0Ay%0Dz",
+         "mailto:a@example.org?body=x%0D%0ABcc%3A%20b%40example.org%0D%0Ay%0D%0Az"},
+        {"a line break in the subject becomes a blank", "mailto:a@example.org?SUBJECT=a%0D%0AAttach:%20f%0Ab",
+         "mailto:a@example.org?subject=a%20Attach%3A%20f%20b"},
+        {"encoded field names are still only what they say",
+         "mailto:a@example.org?%61ttach=x&%73ubject=s&body=b&body=again&subject=again",
+         "mailto:a@example.org?subject=s&body=b"},
+        {"control characters and separators in the address stay inside it",
+         "mailto:a%0D%0A@example.org%3Fattach%3Dx,b@example.org#frag", "mailto:a@example.org%3Fattach%3Dx,b@example.org"},
+        {"not a mail link", "https://example.org/", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MailtoForMailProgram(c.link), c.handed) << c.name;
+}
+
+TEST(LinkTarget, TrimmedOfBlanksAndControlsAsTheAboutLinksAre)
+{
+    EXPECT_EQ(TrimmedLinkTarget(" \t\r\nhttps://www.uscis.gov/ \x01"), "https://www.uscis.gov/");
+    EXPECT_EQ(TrimmedLinkTarget("study/a b.html"), "study/a b.html");
+    EXPECT_EQ(TrimmedLinkTarget(std::string("\0 x", 3)), "x");
+    EXPECT_EQ(TrimmedLinkTarget("  "), "");
 }
