@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace oathmark;
@@ -77,13 +78,13 @@ QByteArray Picture(int side)
     return Encoded(image, "PNG");
 }
 
-// A picture with stripes, so that it does not compress to nothing.
+// A picture of coloured squares: a file well within the limit, every pixel still decoded.
 QImage Striped(int width, int height, QImage::Format format)
 {
     QImage image(width, height, format);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            image.setPixelColor(x, y, QColor::fromRgb((x * 7) & 0xFF, (y * 3) & 0xFF, ((x ^ y) & 0x10) ? 200 : 40));
+            image.setPixelColor(x, y, QColor::fromRgb((x / 64 * 37) & 0xFF, (y / 64 * 59) & 0xFF, 120));
     return image;
 }
 
@@ -145,7 +146,7 @@ TFiles ImportChain(int length)
 // The largest picture the view would decode.
 TFiles WidePicture()
 {
-    return {{QStringLiteral("wide.png"), Encoded(Striped(4096, 2048, QImage::Format_RGB32), "PNG")}};
+    return {{QStringLiteral("wide.png"), Encoded(Striped(4096, 2040, QImage::Format_RGB32), "PNG")}};
 }
 
 // Rules that match every element, to the size of a sheet.
@@ -188,16 +189,16 @@ const std::vector<TPage> &Pages()
         {"refused/pictures_10000", [] { return Repeated("<img src=\"big.png\">", 10000); }},
         {"refused/oversized_4MB", [] { return Text(4 * 1024 * 1024); }},
         // What a hostile content folder tried: each named after what it does.
-        {"hostile/import_chain_12000", [] { return QByteArray("<link type=\"text/css\" href=\"chain0.css\"><p>x"); },
+        {"hostile/import_chain_12000", [] { return QByteArray("<link type=\"text/css\" href=\"chain0.css\"></link><p>x"); },
          nullptr, [] { return ImportChain(12000); }},
         {"hostile/sheet_importing_itself_under_4000_names",
-         [] { return QByteArray("<link type=\"text/css\" href=\"s\"><p>x"); }, nullptr,
+         [] { return QByteArray("<link type=\"text/css\" href=\"s\"></link><p>x"); }, nullptr,
          [] { return TFiles{{QStringLiteral("s"), Numbered("@import\"s?%\";", 0, 4000)}}; }},
         {"hostile/links_3000_to_one_64KB_sheet",
-         [] { return Numbered("<link type=\"text/css\" href=\"rules.css?%\">", 0, 3000) + "<p>x"; }, nullptr,
+         [] { return Numbered("<link type=\"text/css\" href=\"rules.css?%\"></link>", 0, 3000) + "<p>x"; }, nullptr,
          [] { return TFiles{{QStringLiteral("rules.css"), UniversalRules()}}; }},
         {"hostile/four_universal_sheets_15000_br",
-         [] { return Numbered("<link type=\"text/css\" href=\"rules%.css\">", 0, 4) + Repeated("<br>", 15000); },
+         [] { return Numbered("<link type=\"text/css\" href=\"rules%.css\"></link>", 0, 4) + Repeated("<br>", 15000); },
          nullptr,
          [] {
              TFiles files;
@@ -210,7 +211,10 @@ const std::vector<TPage> &Pages()
         {"hostile/background_pictures_1980_cells",
          [] { return "<table><tr>" + Repeated("<td background=\"wide.png\">x", 1980) + "</table>"; }, nullptr,
          WidePicture},
-        {"hostile/largest_allowed_picture_4096x2048", [] { return QByteArray("<img src=\"wide.png\">"); }, nullptr,
+        {"hostile/background_pictures_50_cells_allowed",
+         [] { return "<table><tr>" + Repeated("<td background=\"wide.png\">x", 50) + "</table>"; }, nullptr,
+         WidePicture},
+        {"hostile/largest_allowed_picture_4096x2040", [] { return QByteArray("<img src=\"wide.png\">"); }, nullptr,
          WidePicture},
         {"hostile/png_16_bit_4096x2048", [] { return QByteArray("<img src=\"deep.png\">"); }, nullptr,
          [] { return TFiles{{QStringLiteral("deep.png"), Encoded(Striped(4096, 2048, QImage::Format_RGBA64), "PNG")}}; }},
@@ -220,6 +224,8 @@ const std::vector<TPage> &Pages()
         {"hostile/tables_24_in_textarea", [] { return "<textarea>" + Repeated("<table><tr><td>", 24) + "x"; }},
         {"hostile/odd_tag_names_60000", [] { return Repeated("<_>", 60000); }},
         {"hostile/unclosed_option_19000", [] { return Repeated("<option>o", 19000); }},
+        {"hostile/grid_of_200_rows_spanning_2000_columns",
+         [] { return "<table><tr><td colspan=2000>x" + Repeated("<tr><td>y", 200); }},
     };
     return pages;
 }
@@ -243,15 +249,17 @@ void ShowPage(benchmark::State &state, const TPage &page)
             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
             file.write(bytes);
         }
-    THtmlView view;
-    view.resize(729, 329);
-    view.show();
+    // A new view each time: a view keeps the pictures it has read for as long as it lives.
+    std::unique_ptr<THtmlView> view;
     for (auto _ : state) {
-        view.Navigate(path); // the same path again re-reads the file
-        benchmark::DoNotOptimize(view.document()->documentLayout()->documentSize());
+        view = std::make_unique<THtmlView>();
+        view->resize(729, 329);
+        view->show();
+        view->Navigate(path);
+        benchmark::DoNotOptimize(view->document()->documentLayout()->documentSize());
         QApplication::processEvents();
     }
-    const QString shown = view.toPlainText();
+    const QString shown = view->toPlainText();
     const qsizetype reason = shown.indexOf(QStringLiteral("It is"));
     state.SetLabel(shown.startsWith(QStringLiteral("This page is not available"))
                        ? ("named: " + shown.mid(reason, shown.indexOf(QLatin1Char('.'), reason) - reason)).toStdString()

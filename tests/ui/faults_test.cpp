@@ -238,7 +238,7 @@ TFiles PulledInFiles(const QString &kind)
     } else if (kind == QLatin1String("many scans")) {
         files.insert(QStringLiteral("answers/scans.jpg"), JpegWithScans(1024, 90000));
     } else if (kind == QLatin1String("wide picture")) {
-        files.insert(QStringLiteral("answers/wide.png"), Picture(4096, 2048));
+        files.insert(QStringLiteral("answers/wide.png"), Picture(4096, 2040));
     } else if (kind == QLatin1String("deep picture")) {
         files.insert(QStringLiteral("answers/deep.png"), Picture(4096, 2048, QImage::Format_RGBA64));
     } else if (kind == QLatin1String("links to the top")) {
@@ -590,6 +590,9 @@ private slots:
                                                      << none << "It is too complex to show: elements nested too deep";
         QTest::newRow("a grid made huge by cells that span")
             << "answers/1.html" << "file" << "<table><tr><td colspan=2000>x" + Repeated("<tr><td>y", 200) << none
+            << "It is too complex to show: too many table cells";
+        QTest::newRow("cells spanning 40 million columns")
+            << "answers/1.html" << "file" << "<table><tr>" + Repeated("<td colspan=20480>", 2000) << none
             << "It is too complex to show: too many table cells";
     }
     void hostilePagesNeitherBlockNorExhaust()
