@@ -57,37 +57,27 @@ private:
 bool ReadContentFile(const QByteArray &nativePath, qint64 limit, QByteArray &bytes, QString &reason)
 {
     bytes.clear();
-    // The type is checked before the file is opened (opening a device or a pipe can have an
-    // effect of its own), and again once it is open, in case it was replaced in between.
+    // The type is checked before the file is opened: opening a device or a pipe can have an
+    // effect of its own. (One swapped in after the check is opened without blocking, and read
+    // no further than the limit.)
     struct stat status {};
-    const auto usable = [&]() {
-        if (S_ISDIR(status.st_mode)) {
-            reason = QStringLiteral("It is a folder, not a page.");
-            return false;
-        }
-        if (!S_ISREG(status.st_mode)) {
-            reason = QStringLiteral("It is not a regular file (a device, a pipe or a socket).");
-            return false;
-        }
-        return true;
-    };
     if (::stat(nativePath.constData(), &status) != 0) {
         reason = OpenFailure(errno);
         return false;
     }
-    if (!usable())
+    if (S_ISDIR(status.st_mode)) {
+        reason = QStringLiteral("It is a folder, not a page.");
         return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        reason = QStringLiteral("It is not a regular file (a device, a pipe or a socket).");
+        return false;
+    }
     const TFileDescriptor file(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         reason = OpenFailure(errno);
         return false;
     }
-    if (::fstat(file.get(), &status) != 0) {
-        reason = OpenFailure(errno);
-        return false;
-    }
-    if (!usable())
-        return false;
     if (status.st_size > limit) {
         reason = TooLarge(status.st_size, limit);
         return false;

@@ -246,7 +246,7 @@ QVariant THtmlView::LoadPicture(const QUrl &name)
         return NoPicture();
     QByteArray bytes;
     QString reason;
-    if (!ReadContentFile(path, std::min(kLargestPicture, kLargestPicturesInPage - pictureBytesInPage_), bytes, reason))
+    if (!ReadContentFile(path, kLargestPicture, bytes, reason))
         return NoPicture();
     pictureBytesInPage_ += bytes.size();
     QBuffer buffer(&bytes);
