@@ -3,18 +3,17 @@
 #include "errors.h"
 #include "question_bank.h"
 #include "result_report.h"
+#include "support/full_disk.h"
 #include "working_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -166,31 +165,6 @@ TEST_F(ReportFile, UncreatableFileNamesFullPathAndReason)
     }
 }
 
-// A file-size limit makes the kernel refuse the write past it, as a full disk does, without
-// needing a file system of its own; the signal it would send is ignored meanwhile.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
-
 std::vector<std::string> FolderEntries(const fs::path &folder)
 {
     std::vector<std::string> names;
@@ -215,7 +189,7 @@ TEST_F(ReportFile, FullDiskIsAStreamWriteErrorAndKeepsTheOldReportWhole)
     std::ofstream("result.html", std::ios::binary) << old;
     const TResultReport report = OneWrongAnswer();
     {
-        const FileSizeLimit full(static_cast<rlim_t>(report.Text().size() / 2));
+        const oathmark::testing::TFullDisk full(static_cast<rlim_t>(report.Text().size() / 2));
         try {
             report.Save();
             FAIL() << "no error";

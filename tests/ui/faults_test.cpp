@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "built_in_bank.h"
+#include "full_disk.h"
 #include "html_view.h"
 #include "main_window.h"
 #include "practice_page.h"
@@ -25,7 +26,6 @@
 #include <atomic>
 #include <cstring>
 #include <optional>
-#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
@@ -197,30 +197,6 @@ private:
     QByteArray path_;
     std::atomic<bool> opened_{false};
     std::thread thread_;
-};
-
-// The kernel refuses writes past a file size, as a full disk does; its signal is ignored.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    TFileSizeLimit(const TFileSizeLimit &) = delete;
-    TFileSizeLimit &operator=(const TFileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
 };
 
 // The files a hostile page pulls in, by the name of their kind, made in the row's folder.
@@ -399,7 +375,7 @@ private slots:
         auto *view = form->EnsureTestPage()->findChild<THtmlView *>(QStringLiteral("WebBrowser3"));
         QStringList errors;
         {
-            std::optional<TFileSizeLimit> full;
+            std::optional<oathmark::testing::TFullDisk> full;
             if (fault == QLatin1String("full"))
                 full.emplace(8);
             errors = OneQuestionTest(*form);

@@ -25,6 +25,7 @@
 #include "built_in_bank.h"
 #include "content_path.h"
 #include "errors.h"
+#include "full_disk.h"
 #include "html_view.h"
 #include "int_convert.h"
 #include "main_window.h"
@@ -213,6 +214,7 @@ class RandomUseTest : public QObject {
     QStringList allowed_;            // errors the action may show
     bool lengthMayChange_ = false;   // the current action works the length box
     Fault fault_ = Fault::None;
+    std::optional<oathmark::testing::TFullDisk> fullDisk_;
 
     // Steps of a purposeful stretch of use (answering question after question, or going through
     // the page with the keyboard); a step that cannot be taken ends the stretch.
@@ -580,17 +582,16 @@ class RandomUseTest : public QObject {
         }
         if (fault_ != Fault::None) {
             fault_ = Fault::None;
+            fullDisk_.reset();
             return QStringLiteral("fault removed");
         }
         if (Chance(50) && QDir().mkdir(name)) {
             fault_ = Fault::Folder;
             return QStringLiteral("fault: result.html is a folder");
         }
-        if (QFile::link(QStringLiteral("/dev/full"), name)) {
-            fault_ = Fault::DiskFull;
-            return QStringLiteral("fault: result.html leads to a full disk");
-        }
-        return std::nullopt;
+        fault_ = Fault::DiskFull;
+        fullDisk_.emplace();
+        return QStringLiteral("fault: the disk is full");
     }
 
     std::optional<QString> ClickOption() { return Click(options_[static_cast<std::size_t>(Below(4))], 1); }
