@@ -185,7 +185,7 @@ TResultReport OneWrongAnswer()
 
 TEST_F(ReportFile, FullDiskIsAStreamWriteErrorAndKeepsTheOldReportWhole)
 {
-    const std::string old = kAllCorrect + "\r\n";
+    const std::string old = std::string(TResultReport::HeadingAllCorrect) + "\r\n";
     std::ofstream("result.html", std::ios::binary) << old;
     const TResultReport report = OneWrongAnswer();
     {
