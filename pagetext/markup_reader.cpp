@@ -186,6 +186,10 @@ std::string ResolvedEntity(std::string_view name)
 
 char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t &length)
 {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+        length = 1;
+        return static_cast<unsigned char>(text[at]);
+    }
     length = Utf8SequenceLength(text.substr(at));
     if (length == 0) {
         length = 1;
@@ -491,16 +495,19 @@ void TMarkupReader::AppendText(std::int32_t index, std::string_view text)
     TMarkupNode &node = nodes_[static_cast<std::size_t>(index)];
     if (index == styleNode_)
         styleText_.append(text);
+    if (text.empty())
+        return;
+    // Only the first units and the last character count.
     std::size_t at = 0;
-    while (at < text.size()) {
+    while (at < text.size() && node.textUnits < 3) {
         std::size_t length = 0;
         const char32_t c = DecodeAt(text, at, length);
         at += length;
         if (node.textUnits == 0)
             node.textStartsWithBlank = IsToolkitSpace(c);
         node.textUnits = static_cast<std::uint8_t>(std::min<int>(3, node.textUnits + (c > 0xFFFF ? 2 : 1)));
-        node.textEndsWithNewline = c == '\n';
     }
+    node.textEndsWithNewline = text.back() == '\n';
 }
 
 bool TMarkupReader::Next(TMarkupPiece &piece)
@@ -521,7 +528,9 @@ bool TMarkupReader::Next(TMarkupPiece &piece)
                 ++pos_;
                 AppendText(node, ReadEntity());
             } else {
-                const std::size_t next = std::min(text_.find_first_of("<&", pos_), text_.size());
+                std::size_t next = pos_;
+                while (next < text_.size() && text_[next] != '<' && text_[next] != '&')
+                    ++next;
                 AppendText(node, std::string_view(text_).substr(pos_, next - pos_));
                 pos_ = next;
             }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace oathmark {
 namespace {
@@ -239,20 +240,67 @@ std::string DecodeUndeclared(std::string_view bytes)
     return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
 
-TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits)
+namespace {
+
+// Breaks overlong words in one piece of text (kLongestWord), run being the length of the word
+// it continues.
+void AppendBroken(std::string_view part, std::size_t &run, std::string &out)
+{
+    static constexpr std::string_view kBreak = "\xE2\x80\x8B"; // U+200B
+    std::size_t i = 0;
+    while (i < part.size()) {
+        // One character of text: a character reference or a UTF-8 sequence.
+        const char c = part[i];
+        std::size_t length = 1;
+        if (c == '&') {
+            const std::size_t semicolon = part.find(';', i);
+            if (semicolon != std::string_view::npos && semicolon - i <= 32)
+                length = semicolon - i + 1;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            length = std::max<std::size_t>(1, Utf8SequenceLength(part.substr(i)));
+        }
+        const std::string_view character = part.substr(i, length);
+        if (IsAsciiSpace(c) || character == kBreak) {
+            run = 0;
+        } else if (++run > kLongestWord) {
+            out += kBreak;
+            run = 1;
+        }
+        out.append(character);
+        i += length;
+    }
+}
+
+// The page read once: what it asks of the layout, and into broken (when given) the page with
+// its overlong words broken. Reading stops once the nesting is past its limit, and broken is
+// then incomplete: the page is refused.
+TLayoutCost ReadPage(std::string_view html, const TLayoutLimits &limits, std::string *broken)
 {
     TLayoutCost cost;
     TMarkupReader reader(html);
     TMarkupPiece piece;
+    std::size_t run = 0;
+    if (broken) {
+        broken->reserve(html.size());
+        broken->append(html.substr(0, reader.FragmentBegin()));
+    }
     // What one element or byte of text counts for inside the tables around it.
     const auto weight = [](std::size_t tablesAroundIt) { return std::size_t{1} << std::min<std::size_t>(tablesAroundIt, 30); };
     while (cost.deepestNesting <= limits.deepestNesting && reader.Next(piece)) {
+        const std::string_view part = html.substr(piece.begin, piece.end - piece.begin);
         if (piece.kind == TMarkupPiece::TKind::Text) {
             const TMarkupNode &node = reader.Node(reader.TextNode());
-            if (node.element != TElement::Style) // a style sheet, counted as one below
-                cost.textBytes += (piece.end - piece.begin) * weight(node.tables);
+            // The text of a style sheet is counted as one below, and never broken.
+            if (node.element != TElement::Style)
+                cost.textBytes += part.size() * weight(node.tables);
+            if (broken && node.element != TElement::Style)
+                AppendBroken(part, run, *broken);
+            else if (broken)
+                broken->append(part);
             continue;
         }
+        if (broken)
+            broken->append(part);
         if (piece.endsStyleSheet) {
             const std::string &sheet = reader.StyleText();
             cost.styleSheets += ImportsAtMost(sheet);
@@ -298,8 +346,18 @@ TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits
             ++cost.styleSheets;
     }
     cost.tableCells = TableGridCells(reader, limits.tableCells);
+    if (broken)
+        broken->append(html.substr(reader.FragmentEnd()));
     return cost;
 }
+
+} // namespace
+
+TLayoutCost MeasureLayoutCost(std::string_view html, const TLayoutLimits &limits)
+{
+    return ReadPage(html, limits, nullptr);
+}
+
 
 std::string LayoutRefusal(const TLayoutCost &cost, const TLayoutLimits &limits)
 {
@@ -327,45 +385,9 @@ std::string LayoutRefusal(const TLayoutCost &cost, const TLayoutLimits &limits)
 
 std::string BreakLongWords(std::string_view html)
 {
-    static constexpr std::string_view kBreak = "\xE2\x80\x8B"; // U+200B
-    std::string out;
-    out.reserve(html.size());
-    TMarkupReader reader(html);
-    out.append(html.substr(0, reader.FragmentBegin()));
-    std::size_t run = 0;
-    TMarkupPiece piece;
-    while (reader.Next(piece)) {
-        const std::string_view part = html.substr(piece.begin, piece.end - piece.begin);
-        // Markup, and the text of a style sheet, are never broken.
-        if (piece.kind == TMarkupPiece::TKind::Markup || reader.Node(reader.TextNode()).element == TElement::Style) {
-            out.append(part);
-            continue;
-        }
-        std::size_t i = 0;
-        while (i < part.size()) {
-            // One character of text: a character reference or a UTF-8 sequence.
-            const char c = part[i];
-            std::size_t length = 1;
-            if (c == '&') {
-                const std::size_t semicolon = part.find(';', i);
-                if (semicolon != std::string_view::npos && semicolon - i <= 32)
-                    length = semicolon - i + 1;
-            } else {
-                length = std::max<std::size_t>(1, Utf8SequenceLength(part.substr(i)));
-            }
-            const std::string_view character = part.substr(i, length);
-            if (IsAsciiSpace(c) || character == kBreak) {
-                run = 0;
-            } else if (++run > kLongestWord) {
-                out += kBreak;
-                run = 1;
-            }
-            out.append(character);
-            i += length;
-        }
-    }
-    out.append(html.substr(reader.FragmentEnd()));
-    return out;
+    std::string broken;
+    ReadPage(html, {.deepestNesting = std::numeric_limits<std::size_t>::max()}, &broken);
+    return broken;
 }
 
 bool PrepareDecodedPage(std::string decoded, std::string &html, std::string &refusal, TLayoutCost *measured)
@@ -374,13 +396,14 @@ bool PrepareDecodedPage(std::string decoded, std::string &html, std::string &ref
         refusal = "It is not a text page.";
         return false;
     }
-    const TLayoutCost cost = MeasureLayoutCost(decoded);
+    std::string broken;
+    const TLayoutCost cost = ReadPage(decoded, {}, &broken);
     if (measured)
         *measured = cost;
     refusal = LayoutRefusal(cost);
     if (!refusal.empty())
         return false;
-    html = BreakLongWords(decoded);
+    html = std::move(broken);
     return true;
 }
 
