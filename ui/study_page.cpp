@@ -8,6 +8,7 @@
 #include "widget_factories.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -68,13 +69,27 @@ TStudyPage::TStudyPage(const TSeams &seams, QWidget *parent)
 
     // Mouse picks and arrow keys on the closed box both arrive as activated.
     connect(comboBox1_, &QComboBox::activated, this, Guarded([this] { ComboBox1Change(); }));
+    // A link from one guide into the other: the chooser names the guide that is shown.
+    connect(webBrowser1_, &QTextBrowser::sourceChanged, this, [this](const QUrl &shown) { ShowChosenGuide(shown); });
     setTabOrder(webBrowser1_, comboBox1_);
 }
 
 void TStudyPage::ComboBox1Change()
 {
-    const int i = comboBox1_->currentIndex();
-    webBrowser1_->Navigate(ResolveContentPath(QStringLiteral("study/%1.html").arg(i + 1)));
+    webBrowser1_->Navigate(GuidePath(comboBox1_->currentIndex()));
+}
+
+void TStudyPage::ShowChosenGuide(const QUrl &page)
+{
+    const QString shown = QFileInfo(page.toLocalFile()).canonicalFilePath();
+    for (int i = 0; i < comboBox1_->count(); ++i)
+        if (!shown.isEmpty() && shown == QFileInfo(GuidePath(i)).canonicalFilePath())
+            comboBox1_->setCurrentIndex(i);
+}
+
+QString TStudyPage::GuidePath(int index)
+{
+    return ResolveContentPath(QStringLiteral("study/%1.html").arg(index + 1));
 }
 
 } // namespace oathmark::ui

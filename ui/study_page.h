@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QUrl;
 
 namespace oathmark {
 class THtmlView;
@@ -27,6 +28,10 @@ public slots:
     void ComboBox1Change();
 
 private:
+    static QString GuidePath(int index);
+    // Chooses the item of the guide the view shows, if it shows one.
+    void ShowChosenGuide(const QUrl &page);
+
     QComboBox *comboBox1_;
     THtmlView *webBrowser1_;
 };

@@ -30,6 +30,31 @@ private slots:
         QTest::keyClick(form.StudyPage()->Chooser(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), view);
     }
+
+    // Following a link from one guide into the other, and back: the chooser always names the
+    // guide on screen.
+    void chooserNamesTheGuideALinkOpened()
+    {
+        TForm1 form(seams_.Seams());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        THtmlView *view = form.StudyPage()->View();
+        QComboBox *chooser = form.StudyPage()->Chooser();
+        const auto followLinkInto = [view](const QString &guide) {
+            view->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 300 && !view->textCursor().charFormat().anchorHref().startsWith(guide); ++i)
+                QTest::keyClick(view, Qt::Key_Tab);
+            if (!view->textCursor().charFormat().anchorHref().startsWith(guide))
+                return false;
+            QTest::keyClick(view, Qt::Key_Return);
+            return view->CurrentPath().endsWith(QLatin1String("study/") + guide);
+        };
+        QCOMPARE(chooser->currentIndex(), 0);
+        QVERIFY(followLinkInto(QStringLiteral("2.html")));
+        QCOMPARE(chooser->currentIndex(), 1);
+        QVERIFY(followLinkInto(QStringLiteral("1.html")));
+        QCOMPARE(chooser->currentIndex(), 0);
+    }
 };
 
 OATHMARK_QTEST_MAIN(StudyPageTest)
