@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -175,6 +176,17 @@ void THtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 // for a file beside the page: its target loses them, as the About page's links do.
 void THtmlView::TrimLinkTargets()
 {
+    // The document's formats first, a few hundred at most: real pages have nothing to trim,
+    // and then their every fragment need not be looked at.
+    const QList<QTextFormat> formats = document()->allFormats();
+    const bool anyToTrim = std::any_of(formats.begin(), formats.end(), [](const QTextFormat &format) {
+        if (!format.isCharFormat() || !format.boolProperty(QTextFormat::IsAnchor))
+            return false;
+        const QString href = format.stringProperty(QTextFormat::AnchorHref);
+        return !href.isEmpty() && QString::fromStdString(TrimmedLinkTarget(href.toStdString())) != href;
+    });
+    if (!anyToTrim)
+        return;
     std::vector<std::pair<QTextFragment, QString>> untrimmed;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {

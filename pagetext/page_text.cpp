@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace oathmark {
@@ -48,12 +49,34 @@ bool IsNameCharacter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// Where the first byte at or after from that is not ASCII lies; eight bytes at a time, since
+// pages are mostly ASCII and this is on the way to every page shown.
+std::size_t SkipAscii(std::string_view bytes, std::size_t from)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    while (from + 8 <= bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + from, 8);
+        if (word & kHighBits)
+            break;
+        from += 8;
+    }
+    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80)
+        ++from;
+    return from;
+}
+
 std::string Utf8WithReplacements(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
+        const std::size_t ascii = SkipAscii(bytes, i);
+        out.append(bytes.substr(i, ascii - i));
+        i = ascii;
+        if (i == bytes.size())
+            break;
         const std::size_t length = Utf8SequenceLength(bytes.substr(i));
         if (length == 0) {
             out += kReplacement;
@@ -189,7 +212,7 @@ std::size_t Utf8SequenceLength(std::string_view text)
 bool IsValidUtf8(std::string_view bytes)
 {
     std::size_t i = 0;
-    while (i < bytes.size()) {
+    while ((i = SkipAscii(bytes, i)) < bytes.size()) {
         const std::size_t length = Utf8SequenceLength(bytes.substr(i));
         if (length == 0)
             return false;
@@ -249,6 +272,23 @@ void AppendBroken(std::string_view part, std::size_t &run, std::string &out)
     static constexpr std::string_view kBreak = "\xE2\x80\x8B"; // U+200B
     std::size_t i = 0;
     while (i < part.size()) {
+        // Plain ASCII, one byte a character, appended a run at a time.
+        std::size_t plain = i;
+        for (; plain < part.size(); ++plain) {
+            const char c = part[plain];
+            if (static_cast<unsigned char>(c) >= 0x80 || c == '&')
+                break;
+            if (IsAsciiSpace(c))
+                run = 0;
+            else if (run == kLongestWord)
+                break; // a break goes before it: left to the general case
+            else
+                ++run;
+        }
+        out.append(part.substr(i, plain - i));
+        i = plain;
+        if (i == part.size())
+            break;
         // One character of text: a character reference or a UTF-8 sequence.
         const char c = part[i];
         std::size_t length = 1;

@@ -86,6 +86,23 @@ TEST(PageText, EncodingIsChosenByMarkThenDeclarationThenContent)
         EXPECT_EQ(Decoded(c.bytes), c.shown) << c.name;
 }
 
+// Pages are mostly ASCII, read in long runs: a byte that is not ASCII is found wherever it lies.
+TEST(PageText, BytesBeyondAsciiAreFoundAnywhereInLongAsciiRuns)
+{
+    const std::string ascii(40, 'a');
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        const std::string before = ascii.substr(0, at);
+        const std::string after = ascii.substr(at);
+        // Valid UTF-8 stays UTF-8; a byte that is not makes the undeclared page Windows-1252.
+        EXPECT_EQ(Decoded(before + "\xC3\xA9" + after), before + "\xC3\xA9" + after) << at;
+        EXPECT_EQ(Decoded(before + "\xE9" + after), before + "\xC3\xA9" + after) << at;
+        EXPECT_FALSE(IsValidUtf8(before + "\x80" + after)) << at;
+        // Declared UTF-8: the bad byte becomes U+FFFD where it was.
+        const std::string declared = "<meta charset=utf-8>" + before;
+        EXPECT_EQ(Decoded(declared + "\xFF" + after), declared + "\xEF\xBF\xBD" + after) << at;
+    }
+}
+
 TEST(PageText, OtherDeclaredCharsetsAreLeftToTheToolkit)
 {
     const TEncodingChoice choice = ChooseEncoding("<html><head><META CHARSET='ISO-8859-2'></head>");
