@@ -150,6 +150,15 @@ TEST_F(ReportFile, SaveWritesExactBytesAndReplacesTheWholeFile)
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 11);
 }
 
+std::vector<std::string> FolderEntries(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(ReportFile, UncreatableFileNamesFullPathAndReason)
 {
     fs::create_directory("result.html"); // works as root too, unlike a read-only folder
@@ -163,15 +172,7 @@ TEST_F(ReportFile, UncreatableFileNamesFullPathAndReason)
         EXPECT_EQ(std::string(error.what()),
                   "Cannot create file \"" + (Folder() / "result.html").string() + "\". Is a directory");
     }
-}
-
-std::vector<std::string> FolderEntries(const fs::path &folder)
-{
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    EXPECT_EQ(FolderEntries(Folder()), std::vector<std::string>{"result.html"}); // nothing left behind
 }
 
 TResultReport OneWrongAnswer()

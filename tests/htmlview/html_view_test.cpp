@@ -46,7 +46,7 @@ private slots:
         QVERIFY(view.toPlainText().contains(QStringLiteral("This page is not available")));
         QVERIFY(view.toPlainText().contains(missing));
         view.Navigate(folder.filePath(QStringLiteral("study")));
-        QVERIFY(view.toPlainText().contains(QStringLiteral("folder")));
+        QVERIFY(view.toPlainText().contains(QStringLiteral("It is a folder, not a page.")));
     }
 
     void unusableContentIsNamedNotShown_data()
@@ -86,9 +86,12 @@ private slots:
                   "<p><a href=\"b.html\">local</a> <a href=\"https://www.uscis.gov/\">web</a> "
                   "<a href=\"mailto:someone@example.org\">mail</a> <a href=\"javascript:alert(1)\">script</a> "
                   "<a href=\"data:text/html,hi\">data</a> <a href=\"smb://server/share\">share</a> "
-                  "<a href=\"../outside.html\">outside</a> <a href=\"file:///etc/passwd\">system</a></p>");
+                  "<a href=\"../outside.html\">outside</a> <a href=\"file:///etc/passwd\">system</a> "
+                  "<a href=\"../study2/c.html\">beside</a></p>");
         WriteFile(folder.Path(QStringLiteral("study/b.html")), "<p>second page</p>");
         WriteFile(folder.Path(QStringLiteral("outside.html")), "<p>outside the content</p>");
+        QDir().mkdir(QStringLiteral("study2")); // a folder whose name only starts like study's
+        WriteFile(folder.Path(QStringLiteral("study2/c.html")), "<p>beside the content</p>");
         oathmark::test::TLinkRecorder links;
         THtmlView view(links.Opener());
         view.resize(600, 100);
@@ -105,7 +108,7 @@ private slots:
             QCOMPARE(view.textCursor().selectedText(), text);
             QTest::keyClick(&view, Qt::Key_Return);
         };
-        for (const char *text : {"web", "mail", "script", "data", "share", "outside", "system"}) {
+        for (const char *text : {"web", "mail", "script", "data", "share", "outside", "system", "beside"}) {
             click(QLatin1String(text));
             QCOMPARE(view.CurrentPath(), first);
         }
@@ -114,6 +117,41 @@ private slots:
         click(QStringLiteral("local"));
         QCOMPARE(view.CurrentPath(), folder.Path(QStringLiteral("study/b.html")));
         QCOMPARE(view.toPlainText(), QStringLiteral("second page"));
+    }
+
+    void noFileIsReadByTheToolkitItself()
+    {
+        // A link to a page of another kind (Markdown, by its name) is asked of the view too,
+        // which reads only HTML pages, pictures and style sheets, each under its limits.
+        TStudyFolder folder;
+        WriteFile(folder.Path(QStringLiteral("study/a.html")), "<p><a href=\"notes.md\">notes</a></p>");
+        WriteFile(folder.Path(QStringLiteral("study/notes.md")), "# Notes\n\nread unchecked");
+        THtmlView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Navigate(folder.Path(QStringLiteral("study/a.html")));
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QCOMPARE(view.textCursor().selectedText(), QStringLiteral("notes"));
+        QTest::keyClick(&view, Qt::Key_Return);
+        QVERIFY2(!view.toPlainText().contains(QStringLiteral("read unchecked")), qPrintable(view.toPlainText()));
+    }
+
+    void aViewWithoutADesktopIgnoresWebLinks()
+    {
+        TStudyFolder folder;
+        WriteFile(folder.Path(QStringLiteral("study/a.html")), "<p><a href=\"https://www.uscis.gov/\">web</a></p>");
+        oathmark::test::TErrorRecorder errors;
+        THtmlView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Navigate(folder.Path(QStringLiteral("study/a.html")));
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QCOMPARE(view.textCursor().selectedText(), QStringLiteral("web"));
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(view.CurrentPath(), folder.Path(QStringLiteral("study/a.html")));
+        QCOMPARE(errors.Messages(), QStringList());
     }
 
     void viewsKeepNoHistory()

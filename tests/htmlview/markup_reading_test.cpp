@@ -200,6 +200,12 @@ private slots:
         QTest::newRow("tags without a name are cells and rows again")
             << QByteArray("<table><><tr><td>a<tr><><><td>b<tr><td>c") << 12;
         QTest::newRow("tables made for stray rows and cells") << QByteArray("<td colspan=5>a<p><tr><td>b") << 10;
+        QTest::newRow("a reference too long to be read")
+            << QByteArray("<table><tr><td colspan=&#0000000051;>a<tr><td>b") << 2;
+        QTest::newRow("a span past every whole number")
+            << QByteArray("<table><tr><td colspan=18446744073709551621>a<tr><td>b") << 2;
+        QTest::newRow("a span of nothing") << QByteArray("<table><tr><td colspan=0>a<td>b<tr><td>c") << 4;
+        QTest::newRow("a span wider than the document makes") << QByteArray("<table><tr><td colspan=30000>a") << 20480;
     }
     void cellsAreCountedAsTheGridTheDocumentMakes()
     {

@@ -14,6 +14,12 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
 using namespace oathmark;
 
 namespace {
@@ -192,6 +198,63 @@ private slots:
         Write(QStringLiteral("answers/own.png"), Picture(400, 400));
         Show("<p>x</p><img src=\"answers/own.png\">");
         QVERIFY2(view_->document()->size().height() < 100, qPrintable(QString::number(view_->document()->size().height())));
+        // Nor one whose header reads well and whose pixels do not decode.
+        QByteArray broken = Picture(400, 400);
+        broken[broken.indexOf("IDAT") + 10] = char(broken[broken.indexOf("IDAT") + 10] ^ 0xFF);
+        Write(QStringLiteral("answers/answers/own.png"), broken);
+        Show("<p>x</p><img src=\"answers/own.png\">");
+        QVERIFY2(view_->document()->size().height() < 100, qPrintable(QString::number(view_->document()->size().height())));
+    }
+
+    void aPictureWhoseRealPathCannotBeNamedIsNotRead()
+    {
+        // Outside the folders, a picture at the end of folders nested deeper than any path may
+        // name, reached from answers/ through two links: its real path cannot be found.
+        const QByteArray outside = QFile::encodeName(folder_->path()) + "/outside";
+        const QByteArray name(200, 'd');
+        QByteArray half;
+        for (int i = 0; i < 12; ++i)
+            half += (i ? "/" : "") + name;
+        // Made and removed one folder at a time: no path may name the deepest.
+        struct TDeepFolders {
+            std::vector<int> fds;
+            QByteArray name;
+            ~TDeepFolders()
+            {
+                if (!fds.empty())
+                    ::unlinkat(fds.back(), "p.png", 0);
+                for (std::size_t i = fds.size(); i-- > 0;) {
+                    if (i + 1 < fds.size())
+                        ::unlinkat(fds[i], name.constData(), AT_REMOVEDIR);
+                    ::close(fds[i]);
+                }
+            }
+        } deep{{}, name};
+        QCOMPARE(::mkdir(outside.constData(), 0755), 0);
+        deep.fds.push_back(::open(outside.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        for (int i = 0; i < 24; ++i) {
+            QCOMPARE(::mkdirat(deep.fds.back(), name.constData(), 0755), 0);
+            deep.fds.push_back(::openat(deep.fds.back(), name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        }
+        const QByteArray picture = Picture(400, 400);
+        const int file = ::openat(deep.fds.back(), "p.png", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QCOMPARE(::write(file, picture.constData(), size_t(picture.size())), ssize_t(picture.size()));
+        ::close(file);
+        QCOMPARE(::symlink(half.constData(), (outside + "/half").constData()), 0);
+        const QByteArray link = QFile::encodeName(folder_->path()) + "/answers/deep.png";
+        QCOMPARE(::symlink((outside + "/half/" + half + "/p.png").constData(), link.constData()), 0);
+        QCOMPARE(QImage(QFile::decodeName(link)).width(), 400); // the file system reaches it
+
+        Show("<p>x</p><img src=\"deep.png\">");
+        QVERIFY(!Shown(QStringLiteral("deep.png")));
+    }
+
+    void theReportIsNeverTakenForAPicture()
+    {
+        // The report beside the folders may be followed as a page, never read as anything else.
+        Write(QStringLiteral("result.html"), Picture(400, 400));
+        Show("<p>x</p><img src=\"../result.html\">");
+        QVERIFY(!Shown(QStringLiteral("../result.html")));
     }
 
     void styleSheetsOfOnePageAreCountedAndImportsFollowedByTheView()
@@ -234,6 +297,15 @@ private slots:
         QVERIFY(!Red(QStringLiteral("text")));
     }
 
+    void importsAreFollowedOnlyWhereTheToolkitWouldFollowThem()
+    {
+        Write(QStringLiteral("answers/red.css"), "p { color: #ff0000 }");
+        // Not for the screen.
+        Write(QStringLiteral("answers/print.css"), "@import \"red.css\" print;");
+        Show("<link type=\"text/css\" href=\"print.css\"></link><p>printed</p>");
+        QVERIFY(!Red(QStringLiteral("printed")));
+    }
+
     void styleRulesTooManyForThePageAreNotApplied()
     {
         Write(QStringLiteral("answers/rules.css"), "p { color: #ff0000 }\n" + QByteArray("b {}\n").repeated(300));
@@ -268,11 +340,36 @@ private slots:
         // Files of /proc say they are empty and then give their text.
         QByteArray bytes;
         QString reason;
-        QVERIFY(!ReadContentFile("/proc/self/status", 10, bytes, reason));
-        QVERIFY2(reason.startsWith(QStringLiteral("It is too large to show")), qPrintable(reason));
+        // Read no further than one byte past the limit, however long the file turns out to be.
+        QVERIFY(!ReadContentFile("/proc/self/maps", 10, bytes, reason));
+        QCOMPARE(reason, QStringLiteral("It is too large to show (1 KB; at most 1 KB)."));
         QVERIFY(bytes.isEmpty());
         QVERIFY(ReadContentFile("/proc/self/status", 64 * 1024, bytes, reason));
         QVERIFY(bytes.contains("Name:"));
+    }
+
+    void aFileIsRefusedByItsSizeBeforeItIsRead()
+    {
+        // A terabyte of nothing: read, or even made room for, it would exhaust the memory.
+        const QString path = QDir(folder_->path()).filePath(QStringLiteral("answers/huge.html"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(1) << 40));
+        file.close();
+        QByteArray bytes;
+        QString reason;
+        QVERIFY(!ReadContentFile(QFile::encodeName(path), 1024, bytes, reason));
+        QCOMPARE(reason, QStringLiteral("It is too large to show (1048576 MB; at most 1 KB)."));
+    }
+
+    void aFileThatFailsWhileReadIsRefused()
+    {
+        // A regular file by its type whose reads fail.
+        QByteArray bytes;
+        QString reason;
+        QVERIFY(!ReadContentFile("/proc/self/mem", 1024, bytes, reason));
+        QVERIFY2(reason.startsWith(QStringLiteral("The file cannot be read (")), qPrintable(reason));
+        QVERIFY(bytes.isEmpty());
     }
 };
 

@@ -81,6 +81,8 @@ TEST(PageText, EncodingIsChosenByMarkThenDeclarationThenContent)
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\x92",
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\xE2\x80\x99"},
         {"declared UTF-16 in ASCII text is UTF-8", "<meta charset=utf-16>\xC3\xA9", "<meta charset=utf-16>\xC3\xA9"},
+        {"an encoded surrogate or an overlong form is no UTF-8", "<p>\xED\xA0\x80 \xE0\x80\xAF</p>",
+         "<p>\xC3\xAD\xC2\xA0\xE2\x82\xAC \xC3\xA0\xE2\x82\xAC\xC2\xAF</p>"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Decoded(c.bytes), c.shown) << c.name;
@@ -224,6 +226,8 @@ TEST(PageText, OverlongWordsGetBreakOpportunitiesAndNothingElseChanges)
     EXPECT_NE(broken.find("<p title=\"" + word + "\">"), std::string::npos);
     EXPECT_NE(broken.find("<style>" + word + "</style>"), std::string::npos);
     EXPECT_EQ(broken.find("&am\xE2\x80\x8B"), std::string::npos); // never inside an entity
+    // An '&' far from the next ';' starts no reference: the word after it is broken too.
+    EXPECT_NE(BreakLongWords("<p>&" + word + ";</p>").find("\xE2\x80\x8B"), std::string::npos);
 
     const std::string ordinary = "<p>The longest words of a real page are web addresses such as "
                                  "https://www.uscis.gov/citizenship/find-study-materials-and-resources</p>";
