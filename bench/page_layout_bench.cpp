@@ -4,6 +4,7 @@
 // shown) and far over them (which are named instead). No page may block the window for long.
 #include "application.h"
 #include "built_in_bank.h"
+#include "encoded_picture.h"
 #include "html_view.h"
 #include "question_bank.h"
 #include "result_report.h"
@@ -11,11 +12,9 @@
 #include "startup.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +26,8 @@ using namespace oathmark;
 using namespace oathmark::ui;
 
 namespace {
+
+using oathmark::test::Encoded;
 
 QByteArray Repeated(const QByteArray &part, int times)
 {
@@ -58,17 +59,6 @@ QByteArray LargestReport()
     TResultReport report;
     report.Build({96, 0, drawn, correct, chosen}, bank);
     return QByteArray::fromStdString(report.Text());
-}
-
-QByteArray Encoded(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
 }
 
 QByteArray Picture(int side)

@@ -2,13 +2,12 @@
 // What one view reads for a page from a hostile content folder: each limit and refusal of
 // the view shown at work, just inside and just past it.
 #include "content_file.h"
+#include "encoded_picture.h"
 #include "html_view.h"
 #include "qtest_oathmark.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,16 +23,7 @@ using namespace oathmark;
 
 namespace {
 
-QByteArray Encoded(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
+using oathmark::test::Encoded;
 
 QByteArray Picture(int width, int height, QImage::Format format = QImage::Format_RGB32)
 {

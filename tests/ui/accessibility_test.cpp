@@ -39,24 +39,11 @@ class AccessibilityTest : public QObject {
 
     std::unique_ptr<TWindowInStates> window_;
 
-    void AddStateRows()
-    {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("page");
-        TWindowInStates window;
-        for (int page = 0; page < window.Form().PageControl()->count(); ++page)
-            QTest::addRow("page %d as first opened", page) << QString() << page;
-        for (const QString &state : TWindowInStates::StateNames())
-            QTest::newRow(qPrintable(state)) << state << -1;
-    }
     void ReachRowState()
     {
         QFETCH(QString, state);
         QFETCH(int, page);
-        if (page >= 0)
-            window_->ShowPageAt(page);
-        else
-            window_->Reach(state);
+        window_->ReachRow(state, page);
     }
 
 private slots:
@@ -67,7 +54,7 @@ private slots:
     }
     void cleanup() { window_.reset(); }
 
-    void nothingOutOfSightIsOffered_data() { AddStateRows(); }
+    void nothingOutOfSightIsOffered_data() { TWindowInStates::AddStateRows(); }
     void nothingOutOfSightIsOffered()
     {
         ReachRowState();
@@ -185,7 +172,7 @@ private slots:
         QCOMPARE(names, (QStringList{"Option A", "Option B", "Option C", "Option D"}));
     }
 
-    void onlyTheFocusIsFocused_data() { AddStateRows(); }
+    void onlyTheFocusIsFocused_data() { TWindowInStates::AddStateRows(); }
     void onlyTheFocusIsFocused()
     {
         ReachRowState();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "built_in_bank.h"
+#include "encoded_picture.h"
 #include "full_disk.h"
 #include "html_view.h"
 #include "main_window.h"
@@ -10,11 +11,9 @@
 #include "study_page.h"
 #include "test_page.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImageWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +38,8 @@ using namespace oathmark;
 using namespace oathmark::ui;
 
 namespace {
+
+using oathmark::test::Encoded;
 
 // How much more memory a hostile page may cost; an unbounded read grows without end. Under
 // AddressSanitizer freed memory is held back for a while, so the same page costs more. And how
@@ -104,17 +105,6 @@ QByteArray Numbered(const char *pattern, int from, int to)
     QByteArray bytes;
     for (int i = from; i < to; ++i)
         bytes += QByteArray(pattern).replace("%", QByteArray::number(i));
-    return bytes;
-}
-
-QByteArray Encoded(const QImage &image, const char *format, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
     return bytes;
 }
 

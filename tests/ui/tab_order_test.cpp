@@ -49,24 +49,12 @@ private slots:
     }
     void cleanup() { window_.reset(); }
 
-    void everyStopIsSeen_data()
-    {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<int>("page");
-        TWindowInStates window;
-        for (int page = 0; page < window.Form().PageControl()->count(); ++page)
-            QTest::addRow("page %d as first opened", page) << QString() << page;
-        for (const QString &state : TWindowInStates::StateNames())
-            QTest::newRow(qPrintable(state)) << state << -1;
-    }
+    void everyStopIsSeen_data() { TWindowInStates::AddStateRows(); }
     void everyStopIsSeen()
     {
         QFETCH(QString, state);
         QFETCH(int, page);
-        if (page >= 0)
-            window_->ShowPageAt(page);
-        else
-            window_->Reach(state);
+        window_->ReachRow(state, page);
         Walk(Qt::Key_Tab, Qt::NoModifier);
         Walk(Qt::Key_Backtab, Qt::ShiftModifier);
     }

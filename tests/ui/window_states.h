@@ -60,6 +60,25 @@ public:
         return {"practice",          "practice revealed", "test idle",   "test first question drawn",
                 "test running",      "test asked for an option",       "test finished", "test ended"};
     }
+    // A table's rows: each page as first opened (column "page", its index; "state" empty), then
+    // each named state (column "state"; "page" -1). ReachRow brings a window to the row's state.
+    static void AddStateRows()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("page");
+        TWindowInStates window;
+        for (int page = 0; page < window.Form().PageControl()->count(); ++page)
+            QTest::addRow("page %d as first opened", page) << QString() << page;
+        for (const QString &state : StateNames())
+            QTest::newRow(qPrintable(state)) << state << -1;
+    }
+    void ReachRow(const QString &state, int page) const
+    {
+        if (page >= 0)
+            ShowPageAt(page);
+        else
+            Reach(state);
+    }
     void Reach(const QString &state) const
     {
         if (state.startsWith(QLatin1String("practice"))) {
