@@ -28,6 +28,7 @@ using namespace oathmark::ui;
 namespace {
 
 using oathmark::test::Encoded;
+using oathmark::test::JpegWithScans;
 
 QByteArray Repeated(const QByteArray &part, int times)
 {
@@ -79,19 +80,6 @@ QImage Striped(int width, int height, QImage::Format format)
 }
 
 // A progressive JPEG whose last scan is repeated until it has the given number of scans: each
-// scan is a few bytes of a flat picture, yet every scan costs a pass over the whole picture.
-QByteArray JpegWithScans(int side, int scans)
-{
-    QImage flat(side, side, QImage::Format_RGB32);
-    flat.fill(Qt::gray);
-    const QByteArray jpeg = Encoded(flat, "JPEG", true);
-    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
-    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
-    const QByteArray scan = jpeg.mid(lastScan, end - lastScan);
-    const int present = jpeg.count("\xFF\xDA");
-    return jpeg.left(end) + Repeated(scan, scans - present) + "\xFF\xD9";
-}
-
 // Every limit reached at once, within the largest page shown.
 QByteArray EveryLimitAtOnce()
 {

@@ -24,25 +24,13 @@ using namespace oathmark;
 namespace {
 
 using oathmark::test::Encoded;
+using oathmark::test::JpegWithScans;
 
 QByteArray Picture(int width, int height, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, format);
     image.fill(Qt::darkBlue);
     return Encoded(image, "PNG");
-}
-
-// A progressive JPEG with as many scans as asked, its last scan repeated.
-QByteArray JpegWithScans(int scans)
-{
-    QImage flat(64, 64, QImage::Format_RGB32);
-    flat.fill(Qt::gray);
-    const QByteArray jpeg = Encoded(flat, "JPEG", true);
-    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
-    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
-    const int present = int(jpeg.count("\xFF\xDA"));
-    Q_ASSERT(present < scans);
-    return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(scans - present) + "\xFF\xD9";
 }
 
 QByteArray Numbered(const char *pattern, int from, int to)
@@ -161,7 +149,7 @@ private slots:
         QTest::newRow("a pixel taller") << Picture(8, THtmlView::kLargestPictureSide + 1) << false;
         QTest::newRow("a progressive picture of 10 scans") << Encoded(QImage(64, 64, QImage::Format_RGB32), "JPEG", true)
                                                            << true;
-        QTest::newRow("a picture of one scan too many") << JpegWithScans(THtmlView::kMostJpegScans + 1) << false;
+        QTest::newRow("a picture of one scan too many") << JpegWithScans(64, THtmlView::kMostJpegScans + 1) << false;
         QTest::newRow("8 bits a channel, 19 MB decoded") << Picture(3000, 1600) << true;
         QTest::newRow("16 bits a channel, 38 MB decoded") << Picture(3000, 1600, QImage::Format_RGBA64) << false;
         QImage noise(1100, 1100, QImage::Format_RGB32);

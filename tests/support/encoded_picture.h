@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QImageWriter>
 
+#include <algorithm>
+
 namespace oathmark::test {
 
 // The bytes of a picture file in the given format ("PNG", "JPEG"), as a page's folder would
@@ -19,6 +21,19 @@ inline QByteArray Encoded(const QImage &image, const char *format, bool progress
     writer.setProgressiveScanWrite(progressive);
     writer.write(image);
     return bytes;
+}
+
+// A progressive JPEG of one grey square of the given side, its last scan repeated until it has
+// the given number of scans (more than the few it is written with).
+inline QByteArray JpegWithScans(int side, int scans)
+{
+    QImage flat(side, side, QImage::Format_RGB32);
+    flat.fill(Qt::gray);
+    const QByteArray jpeg = Encoded(flat, "JPEG", true);
+    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
+    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
+    const int present = int(jpeg.count("\xFF\xDA"));
+    return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(std::max(0, scans - present)) + "\xFF\xD9";
 }
 
 } // namespace oathmark::test

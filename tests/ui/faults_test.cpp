@@ -40,6 +40,7 @@ using namespace oathmark::ui;
 namespace {
 
 using oathmark::test::Encoded;
+using oathmark::test::JpegWithScans;
 
 // How much more memory a hostile page may cost; an unbounded read grows without end. Under
 // AddressSanitizer freed memory is held back for a while, so the same page costs more. And how
@@ -116,18 +117,6 @@ QByteArray Picture(int width, int height, QImage::Format format = QImage::Format
         for (int x = 0; x < width; x += 64)
             image.setPixelColor(x, y, QColor::fromRgb((x * 7 + y) & 0xFF, y & 0xFF, 90));
     return Encoded(image, "PNG");
-}
-
-// A progressive JPEG whose last scan is repeated until it has the given number of scans.
-QByteArray JpegWithScans(int side, int scans)
-{
-    QImage flat(side, side, QImage::Format_RGB32);
-    flat.fill(Qt::gray);
-    const QByteArray jpeg = Encoded(flat, "JPEG", true);
-    const qsizetype lastScan = jpeg.lastIndexOf("\xFF\xDA");
-    const qsizetype end = jpeg.lastIndexOf("\xFF\xD9");
-    return jpeg.left(end) + Repeated(jpeg.mid(lastScan, end - lastScan), scans - int(jpeg.count("\xFF\xDA")))
-           + "\xFF\xD9";
 }
 
 // Rules that match every element, to the size of one sheet.
