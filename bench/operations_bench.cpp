@@ -3,7 +3,7 @@
 #include "application.h"
 #include "built_in_bank.h"
 #include "html_view.h"
-#include "interview_page.h"
+#include "interview_module.h"
 #include "main_window.h"
 #include "practice_page.h"
 #include "question_bank.h"
@@ -109,7 +109,8 @@ TForm1 &Window()
 {
     static TClockRandomSource random;
     static TForm1 *form = [] {
-        auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder())});
+        auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
+                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR))});
         window->show();
         QApplication::processEvents();
         return window;
@@ -171,9 +172,10 @@ BENCHMARK(WindowFinishingSubmit)->Unit(benchmark::kMicrosecond);
 void InterviewPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
-    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder())};
+    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR))};
     for (auto _ : state) {
-        auto page = std::make_unique<TInterviewPage>(seams, [](int) {});
+        std::unique_ptr<QWidget> page(seams.makeInterviewPage(seams, [](int) {}));
         page->resize(748, 398);
         page->show();
         QApplication::processEvents();
@@ -188,7 +190,7 @@ BENCHMARK(InterviewPageOpened)->Unit(benchmark::kMillisecond);
 // Check: a typed answer judged, the verdict and every accepted answer shown.
 void InterviewCheck(benchmark::State &state)
 {
-    TInterviewPage *page = Window().EnsureInterviewPage();
+    QWidget *page = Window().EnsureInterviewPage();
     Window().ShowPage(page);
     Child<QRadioButton>(page, "ModeEvery")->click();
     Child<QPushButton>(page, "StartButton")->click();

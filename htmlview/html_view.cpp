@@ -69,6 +69,17 @@ std::string DecodePage(const QByteArray &bytes)
     return QString(decoder(bytes)).toStdString();
 }
 
+// href without the blanks and controls around it (TrimmedLinkTarget); href itself, not a copy,
+// when it has none.
+QString TrimmedHref(const QString &href)
+{
+    const QByteArray utf8 = href.toUtf8();
+    const std::string_view trimmed = TrimmedLinkTarget(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (trimmed.size() == static_cast<std::size_t>(utf8.size()))
+        return href;
+    return QString::fromUtf8(trimmed.data(), static_cast<qsizetype>(trimmed.size()));
+}
+
 } // namespace
 
 THtmlView::THtmlView(QWidget *parent)
@@ -183,7 +194,7 @@ void THtmlView::TrimLinkTargets()
         if (!format.isCharFormat() || !format.boolProperty(QTextFormat::IsAnchor))
             return false;
         const QString href = format.stringProperty(QTextFormat::AnchorHref);
-        return !href.isEmpty() && QString::fromStdString(TrimmedLinkTarget(href.toStdString())) != href;
+        return !href.isEmpty() && TrimmedHref(href) != href;
     });
     if (!anyToTrim)
         return;
@@ -194,7 +205,7 @@ void THtmlView::TrimLinkTargets()
             if (!format.isAnchor() || format.anchorHref().isEmpty())
                 continue;
             const QString href = format.anchorHref();
-            const QString trimmed = QString::fromStdString(TrimmedLinkTarget(href.toStdString()));
+            const QString trimmed = TrimmedHref(href);
             if (trimmed != href)
                 untrimmed.emplace_back(it.fragment(), trimmed);
         }

@@ -104,14 +104,14 @@ std::string BodyText(std::string_view text)
 
 } // namespace
 
-std::string TrimmedLinkTarget(std::string_view target)
+std::string_view TrimmedLinkTarget(std::string_view target)
 {
     const auto isTrimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     while (!target.empty() && isTrimmed(target.front()))
         target.remove_prefix(1);
     while (!target.empty() && isTrimmed(target.back()))
         target.remove_suffix(1);
-    return std::string(target);
+    return target;
 }
 
 std::string MailtoForMailProgram(std::string_view link)

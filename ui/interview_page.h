@@ -23,9 +23,6 @@ class QUrl;
 
 namespace oathmark::ui {
 
-// Shows question number (1 to 128) in the study guide that teaches it.
-using TGuideOpener = std::function<void(int questionNumber)>;
-
 // The "2025 Interview" page: rehearses the 2025 civics test one question at a time. The learner
 // types an answer, which the answer judge hears as an officer would, or answers aloud and looks;
 // may overrule any verdict; and ends on the officer's verdict with the questions missed.

@@ -5,7 +5,6 @@
 #include "deferred_page.h"
 #include "error_boundary.h"
 #include "html_view.h"
-#include "interview_page.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
@@ -58,7 +57,7 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     // The test, interview and About pages have nothing to do before they are first opened.
     testPage_ = new TDeferredPage([seams] { return new TTestPage(seams); });
     interviewPage_ = new TDeferredPage(
-        [this, seams] { return new TInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); });
+        [this, seams] { return seams.makeInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); });
     aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); });
     pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
     pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
@@ -76,9 +75,9 @@ TTestPage *TForm1::EnsureTestPage()
     return static_cast<TTestPage *>(testPage_->EnsureBuilt());
 }
 
-TInterviewPage *TForm1::EnsureInterviewPage()
+QWidget *TForm1::EnsureInterviewPage()
 {
-    return static_cast<TInterviewPage *>(interviewPage_->EnsureBuilt());
+    return interviewPage_->EnsureBuilt();
 }
 
 TAboutPage *TForm1::EnsureAboutPage()

@@ -12,7 +12,6 @@ namespace oathmark::ui {
 
 class TAboutPage;
 class TDeferredPage;
-class TInterviewPage;
 class TPracticePage;
 class TStudyPage;
 class TTestPage;
@@ -37,7 +36,7 @@ public:
     // The test, interview and About pages are built when first opened; these build them now if
     // need be.
     TTestPage *EnsureTestPage();
-    TInterviewPage *EnsureInterviewPage();
+    QWidget *EnsureInterviewPage();
     TAboutPage *EnsureAboutPage();
     // Brings the tab that holds page (or any widget on it) to the front.
     void ShowPage(QWidget *page);

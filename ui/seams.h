@@ -9,11 +9,15 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace oathmark {
 class TRandomSource;
 }
 
 namespace oathmark::ui {
+
+struct TSeams;
 
 // Shows one error to the user and returns when it has been seen.
 using TErrorPresenter = std::function<void(const QString &title, const QString &message)>;
@@ -21,6 +25,10 @@ using TErrorPresenter = std::function<void(const QString &title, const QString &
 using TClock = std::function<qint64()>;
 // The locale the user's desktop is set to, as it is now.
 using TLocaleSource = std::function<QLocale()>;
+// Shows question number (1 to 128) in the study guide that teaches it.
+using TGuideOpener = std::function<void(int questionNumber)>;
+// Makes the "2025 Interview" page, given the window's seams and the way to its guides.
+using TInterviewPageMaker = std::function<QWidget *(const TSeams &seams, TGuideOpener openGuide)>;
 
 // The side effects of the window's pages, made once at start-up (RunOathmark) and handed
 // through TForm1 to each page; tests hand in their own. The error presenter is not here: it
@@ -36,6 +44,9 @@ struct TSeams {
     TLocaleSource systemLocale;
     // Reads the interview's questions aloud; called on the first use of speech only.
     TSpeakerFactory makeSpeaker;
+    // Builds the interview page when it is first opened: the program loads it from a module
+    // then, so that none of it is mapped at start-up.
+    TInterviewPageMaker makeInterviewPage;
 };
 
 // The real error presenter: a modal box with the error icon and an OK button.

@@ -7,6 +7,7 @@
 #include "build_settings.h"
 #include "folder_notice.h"
 #include "fonts.h"
+#include "interview_module.h"
 #include "main_window.h"
 #include "random_source.h"
 #include "seams.h"
@@ -35,7 +36,8 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     // The program's side effects, made here once and handed down.
     application.Errors().SetPresenter(&ShowModalErrorBox);
     TClockRandomSource random;
-    TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder())});
+    TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
+                 InterviewModulePages(ProgramFolder())});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)

@@ -61,7 +61,7 @@ as_root=("${clean_env[@]}" HOME="$root_home")
 # still be readable by all.
 system=$scratch/system
 (umask 077 && cmake --install "$build_dir" --prefix "$system" >/dev/null)
-for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so \
+for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so libexec/oathmark/liboathmark_interview.so \
             share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml share/man/man1/oathmark.1.gz \
             share/doc/oathmark/copyright share/doc/oathmark/changelog.gz \
@@ -72,6 +72,10 @@ done
 for size in 16 22 24 32 48 64 128 256; do
   [ -f "$system/share/icons/hicolor/${size}x${size}/apps/oathmark.png" ] || fail "missing ${size}px icon"
 done
+# The interview module: every symbol it needs resolved at once, its page maker offered.
+module="$system/libexec/oathmark/liboathmark_interview.so"
+[[ $(ldd -r "$module" 2>&1) != *'undefined symbol'* && $(nm --dynamic --defined-only "$module") == *' T OathmarkMakeInterviewPage'* ]] \
+  || fail "the interview module does not load, or offers no page maker"
 [ "$(ls "$system/share/oathmark/answers" | wc -l)" -eq 100 ] || fail "not 100 answer pages"
 gzip -t "$system/share/man/man1/oathmark.1.gz" || fail "manual page is not gzip"
 wrong_modes=$(find "$system" \( -type d ! -perm 755 \) -o \( -type f ! -perm 644 ! -perm 755 \) -printf '%m %p\n')

@@ -77,7 +77,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 dpkg-deb --contents "$deb" >"$scratch/contents"
 awk '{print $6}' "$scratch/contents" >"$scratch/paths"
 ! grep -v '^\./usr/' "$scratch/paths" | grep -vx '\./' || fail "files outside /usr (above)"
-for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so \
+for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so libexec/oathmark/liboathmark_interview.so \
             share/oathmark/study/1.html \
             share/oathmark/answers/100.html share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml share/man/man1/oathmark.1.gz \
@@ -98,6 +98,12 @@ program=$root/usr/libexec/oathmark/oathmark
 [[ $(readelf --program-headers "$program") == *GNU_RELRO* ]] || fail "program has no read-only relocations"
 [[ $(readelf --dynamic "$program") =~ FLAGS\)\ +BIND_NOW ]] || fail "program does not bind immediately"
 [[ $(nm --dynamic --undefined-only "$program") == *' __stack_chk_fail@'* ]] || fail "program has no stack protector"
+# The interview module: every symbol it needs resolved at once, its page maker offered.
+module="$root/usr/libexec/oathmark/liboathmark_interview.so"
+[[ $(ldd -r "$module" 2>&1) != *'undefined symbol'* && $(nm --dynamic --defined-only "$module") == *' T OathmarkMakeInterviewPage'* ]] \
+  || fail "the interview module does not load, or offers no page maker"
+[[ $(readelf --dynamic "$module") =~ FLAGS\)\ +BIND_NOW ]] \
+  || fail "the interview module does not bind immediately"
 build_id=$(readelf --notes "$program" | sed -n 's/.*Build ID: *//p')
 [[ $(dpkg-deb --contents "$dbgsym") == *" ./usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"* ]] \
   || fail "the -dbgsym package has no debug file for build id $build_id"

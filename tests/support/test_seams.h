@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "interview_page.h"
 #include "random_source.h"
 #include "seams.h"
 
@@ -115,9 +116,15 @@ private:
     };
 };
 
+// The interview page as the tests link it, in place of the program's module.
+inline QWidget *LinkedInterviewPage(const ui::TSeams &seams, ui::TGuideOpener openGuide)
+{
+    return new ui::TInterviewPage(seams, std::move(openGuide));
+}
+
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
-// reads now, links recorded, the system's locale unless the test sets one, and speech heard. It
-// must outlive what it is handed to.
+// reads now, links recorded, the system's locale unless the test sets one, speech heard, and
+// the interview page linked in. It must outlive what it is handed to.
 class TTestSeams {
 public:
     explicit TTestSeams(std::uint64_t seed = 1) : random(seed) {}
@@ -127,7 +134,7 @@ public:
     ui::TSeams Seams()
     {
         return {random, [this] { return now; }, links.Opener(),
-                [this] { return locale.value_or(QLocale::system()); }, speech.Factory()};
+                [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages};
     }
 
     TTestRandom random;
@@ -135,6 +142,7 @@ public:
     TLinkRecorder links;
     std::optional<QLocale> locale;
     TTestSpeech speech;
+    ui::TInterviewPageMaker pages = &LinkedInterviewPage;
 };
 
 } // namespace oathmark::test

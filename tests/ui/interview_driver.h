@@ -2,7 +2,6 @@
 #pragma once
 
 #include "civics_2025.h"
-#include "interview_page.h"
 #include "main_window.h"
 #include "qtest_oathmark.h"
 
@@ -39,7 +38,7 @@ public:
     }
 
     ui::TForm1 &Form() { return *form_; }
-    ui::TInterviewPage *Page() { return page_; }
+    QWidget *Page() { return page_; }
     bool Active() { return QTest::qWaitForWindowActive(form_.get()); }
 
     template <typename T = QWidget> T *Find(const char *name) const
@@ -140,7 +139,7 @@ public:
 private:
     TTestSeams &seams_;
     std::unique_ptr<ui::TForm1> form_;
-    ui::TInterviewPage *page_ = nullptr;
+    QWidget *page_ = nullptr;
 };
 
 } // namespace oathmark::test

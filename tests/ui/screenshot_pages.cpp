@@ -78,7 +78,7 @@ template <typename T> T *Control(QWidget *page, const char *name)
 // state chosen, then eight wrong answers to the end, "Not passed".
 void RehearseInterview(TForm1 &form, oathmark::test::TTestRandom &random, const QString &folder)
 {
-    TInterviewPage *page = form.EnsureInterviewPage();
+    QWidget *page = form.EnsureInterviewPage();
     form.ShowPage(page);
     Save(form, folder, QStringLiteral("8-interview-idle"));
     DrawInterviewQuestions(random, {48, 62, 1, 2, 3, 4, 5, 6, 7, 8});

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "seams.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace oathmark::ui {
+
+// The interview module's file, which lies beside the program. It holds the "2025 Interview"
+// page with its run, the answer judge and the 2025 list: more code and data than the rest of
+// the program, none of it needed until the page is opened.
+inline constexpr const char *kInterviewModule = "liboathmark_interview.so";
+
+// Hands an error message to the program's error display.
+using TErrorReporter = std::function<void(const QString &message)>;
+
+// What the program lends the module's page. The module has its own copy of the few window
+// helpers the page uses, so the one thing it cannot reach by itself, the application's error
+// display, comes in here.
+struct TInterviewHost {
+    const TSeams &seams;
+    TGuideOpener openGuide;
+    TErrorReporter reportError;
+};
+
+// The module's one entry point: makes the page, without a parent.
+using TMakeInterviewPage = QWidget *(*)(const TInterviewHost &host);
+inline constexpr const char *kInterviewPageMaker = "OathmarkMakeInterviewPage";
+
+// The real interview pages: made by the module in moduleFolder, loaded when the first page is
+// made. Without the module the page is a note that says why, and the rest of the window works.
+TInterviewPageMaker InterviewModulePages(QString moduleFolder);
+
+} // namespace oathmark::ui
