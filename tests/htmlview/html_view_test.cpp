@@ -35,6 +35,19 @@ private:
 
 class HtmlViewTest : public QObject {
     Q_OBJECT
+
+    // Shows page in view, moves to its first link with Tab (which must be the one named) and
+    // follows it with Return, as a keyboard user does.
+    static void FollowFirstLinkByKeyboard(THtmlView &view, const QString &page, const QString &linkText)
+    {
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Navigate(page);
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QCOMPARE(view.textCursor().selectedText(), linkText);
+        QTest::keyClick(&view, Qt::Key_Return);
+    }
 private slots:
     void missingOrUnreadableContentShowsAPageNamingIt()
     {
@@ -127,13 +140,9 @@ private slots:
         WriteFile(folder.Path(QStringLiteral("study/a.html")), "<p><a href=\"notes.md\">notes</a></p>");
         WriteFile(folder.Path(QStringLiteral("study/notes.md")), "# Notes\n\nread unchecked");
         THtmlView view;
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.Navigate(folder.Path(QStringLiteral("study/a.html")));
-        view.setFocus();
-        QTest::keyClick(&view, Qt::Key_Tab);
-        QCOMPARE(view.textCursor().selectedText(), QStringLiteral("notes"));
-        QTest::keyClick(&view, Qt::Key_Return);
+        FollowFirstLinkByKeyboard(view, folder.Path(QStringLiteral("study/a.html")), QStringLiteral("notes"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!view.toPlainText().contains(QStringLiteral("read unchecked")), qPrintable(view.toPlainText()));
     }
 
@@ -143,13 +152,9 @@ private slots:
         WriteFile(folder.Path(QStringLiteral("study/a.html")), "<p><a href=\"https://www.uscis.gov/\">web</a></p>");
         oathmark::test::TErrorRecorder errors;
         THtmlView view;
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
-        view.Navigate(folder.Path(QStringLiteral("study/a.html")));
-        view.setFocus();
-        QTest::keyClick(&view, Qt::Key_Tab);
-        QCOMPARE(view.textCursor().selectedText(), QStringLiteral("web"));
-        QTest::keyClick(&view, Qt::Key_Return);
+        FollowFirstLinkByKeyboard(view, folder.Path(QStringLiteral("study/a.html")), QStringLiteral("web"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(view.CurrentPath(), folder.Path(QStringLiteral("study/a.html")));
         QCOMPARE(errors.Messages(), QStringList());
     }
