@@ -23,6 +23,11 @@ TClock SteadyClock()
     return [started] { return started.elapsed(); };
 }
 
+QDateTime SystemDateTime()
+{
+    return QDateTime::currentDateTime();
+}
+
 void OpenWithDesktop(const QUrl &link)
 {
     QDesktopServices::openUrl(link);

@@ -4,6 +4,7 @@
 #include "link_opener.h"
 #include "speaker.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -23,6 +24,9 @@ struct TSeams;
 using TErrorPresenter = std::function<void(const QString &title, const QString &message)>;
 // Milliseconds from a fixed point, never going back.
 using TClock = std::function<qint64()>;
+// The local date and time as the desktop's calendar has it now. Unlike TClock it may jump
+// (the user sets the clock, a time zone changes); it answers "what day is it", never "how long".
+using TDateSource = std::function<QDateTime()>;
 // The locale the user's desktop is set to, as it is now.
 using TLocaleSource = std::function<QLocale()>;
 // Shows question number (1 to 128) in the study guide that teaches it.
@@ -47,12 +51,17 @@ struct TSeams {
     // Builds the interview page when it is first opened: the program loads it from a module
     // then, so that none of it is mapped at start-up.
     TInterviewPageMaker makeInterviewPage;
+    // Today's date: what is due for review, the days to an interview, whether a dated fact
+    // (an office holder) may have changed.
+    TDateSource dateNow;
 };
 
 // The real error presenter: a modal box with the error icon and an OK button.
 void ShowModalErrorBox(const QString &title, const QString &message);
 // The real clock: a steady one, started when it is made.
 TClock SteadyClock();
+// The real date source: the system's local date and time (QDateTime::currentDateTime()).
+QDateTime SystemDateTime();
 // The real link opener: the desktop's own (QDesktopServices).
 void OpenWithDesktop(const QUrl &link);
 // The real locale source: the system's (QLocale::system()).

@@ -123,7 +123,7 @@ inline QWidget *LinkedInterviewPage(const ui::TSeams &seams, ui::TGuideOpener op
 }
 
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
-// reads now, links recorded, the system's locale unless the test sets one, speech heard, and
+// reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard, and
 // the interview page linked in. It must outlive what it is handed to.
 class TTestSeams {
 public:
@@ -134,7 +134,8 @@ public:
     ui::TSeams Seams()
     {
         return {random, [this] { return now; }, links.Opener(),
-                [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages};
+                [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
+                [this] { return date; }};
     }
 
     TTestRandom random;
@@ -143,6 +144,8 @@ public:
     std::optional<QLocale> locale;
     TTestSpeech speech;
     ui::TInterviewPageMaker pages = &LinkedInterviewPage;
+    // A fixed local date, so that no test depends on the day it runs.
+    QDateTime date{QDate(2026, 12, 15), QTime(10, 0)};
 };
 
 } // namespace oathmark::test
