@@ -2,8 +2,6 @@
 #include "interview_page.h"
 
 #include "answer_judge.h"
-#include "error_boundary.h"
-#include "error_display.h"
 #include "fonts.h"
 #include "interview_wording.h"
 #include "typed_text.h"
@@ -99,6 +97,7 @@ const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes)
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , run_(data::CivicsQuestions2025(), seams.random)
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
@@ -590,7 +589,7 @@ void TInterviewPage::SpeechFailed(const QString &message)
     if (!speechOff_.isEmpty())
         return;
     DisableSpeech(message);
-    ReportError(QStringLiteral("The question could not be read aloud: %1").arg(message));
+    reportError_(QStringLiteral("The question could not be read aloud: %1").arg(message));
 }
 
 void TInterviewPage::DisableSpeech(const QString &reason)
