@@ -2,6 +2,7 @@
 #include "interview_page.h"
 
 #include "answer_judge.h"
+#include "dated_office_wording.h"
 #include "fonts.h"
 #include "interview_wording.h"
 #include "typed_text.h"
@@ -99,6 +100,7 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     : QWidget(parent)
     , TGuardedHandlers(seams.reportError)
     , run_(data::CivicsQuestions2025(), seams.random)
+    , dateNow_(seams.dateNow)
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
@@ -120,6 +122,11 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
 }
 
 TInterviewPage::~TInterviewPage() = default;
+
+QDate TInterviewPage::Today() const
+{
+    return dateNow_ ? dateNow_().date() : QDate();
+}
 
 void TInterviewPage::BuildChooser()
 {
@@ -389,7 +396,10 @@ void TInterviewPage::AnswerEntered()
 void TInterviewPage::CheckClick()
 {
     said_ = answerBox_->text();
-    run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
+    const int number = run_.Current().number;
+    // An office that may have changed is the learner's to judge, as a question about their state is.
+    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
+                                                                              : JudgeAnswer(number, said_.toStdString()));
     answerShown_ = true;
     Refresh();
     (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
@@ -473,7 +483,8 @@ void TInterviewPage::ShowQuestion()
     questionText_->setText(FromData(question.text));
     questionText_->setAccessibleName(questionText_->text());
 
-    const bool own = question.own != data::TOwnAnswer::None;
+    const QDate today = Today();
+    const bool own = question.own != data::TOwnAnswer::None || HolderMayHaveChanged(question, today);
     answerBox_->setReadOnly(answerShown_);
     checkButton_->setEnabled(!answerShown_);
     showAnswerButton_->setEnabled(!answerShown_);
@@ -482,7 +493,7 @@ void TInterviewPage::ShowQuestion()
     answersView_->setVisible(own || answerShown_);
     if (own || answerShown_) {
         // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
-        const QString html = AcceptedAnswersHtml(question);
+        const QString html = DatedAnswersHtml(question, today);
         if (answersView_->property("shownHtml").toString() != html) {
             answersView_->setHtml(html);
             answersView_->setProperty("shownHtml", html);
@@ -551,7 +562,7 @@ void TInterviewPage::ShowEnd()
     const bool missed = !result.missed.empty();
     missedHeading_->setVisible(missed);
     missedView_->setVisible(missed);
-    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed) : QString());
+    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed, Today()) : QString());
     practiseMissedButton_->setVisible(missed);
     tryAgainButton_->setAccessibleDescription(heading + QStringLiteral(". ") + counts);
 }

@@ -73,7 +73,11 @@ private:
     void SetChoosing(bool choosing);
     TInterviewMode ChosenMode() const;
 
+    // Today, from the date seam: whether an office holder on the list may have changed.
+    QDate Today() const;
+
     TInterviewRun run_;
+    TDateSource dateNow_;
     TSpeakerFactory makeSpeaker_;
     TGuideOpener openGuide_;
     std::unique_ptr<ISpeaker> speaker_;
