@@ -5,6 +5,7 @@
 #include "error_boundary.h"
 #include "error_display.h"
 #include "fonts.h"
+#include "interview_prompts.h"
 #include "interview_wording.h"
 #include "typed_text.h"
 #include "widget_factories.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -223,6 +225,8 @@ QWidget *TInterviewPage::BuildQuestionPane()
     layout->addLayout(answerRow);
 
     auto *verdictRow = new QHBoxLayout;
+    answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
+    verdictRow->addWidget(answerHint_);
     verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kGreen);
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
     saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
@@ -268,6 +272,12 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(readAloudButton_, &QPushButton::clicked, this, Guarded([this] { ReadAloudClick(); }));
     connect(readEachBox_, &QCheckBox::toggled, this, Guarded([this](bool on) { ReadEachToggled(on); }));
     connect(answerBox_, &QLineEdit::returnPressed, this, Guarded([this] { AnswerEntered(); }));
+    connect(answerBox_, &QLineEdit::textEdited, this, Guarded([this] {
+                if (nothingTyped_) {
+                    nothingTyped_ = false;
+                    Refresh();
+                }
+            }));
     connect(checkButton_, &QPushButton::clicked, this, Guarded([this] { CheckClick(); }));
     connect(showAnswerButton_, &QPushButton::clicked, this, Guarded([this] { ShowAnswerClick(); }));
     connect(capitalPlaceBox_, &QComboBox::currentIndexChanged, this, Guarded([this](int i) { CapitalChosen(i); }));
@@ -370,6 +380,7 @@ void TInterviewPage::AskedAnew()
 {
     runShown_ = true;
     answerShown_ = false;
+    nothingTyped_ = false;
     said_.clear();
     answerBox_->clear();
     Refresh();
@@ -389,18 +400,25 @@ void TInterviewPage::AnswerEntered()
 
 void TInterviewPage::CheckClick()
 {
+    if (answerBox_->text().trimmed().isEmpty()) { // nothing to judge: counts nothing
+        nothingTyped_ = true;
+        Refresh();
+        answerBox_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     said_ = answerBox_->text();
     run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
-    answerShown_ = true;
-    Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    ShowAnswerClick();
 }
 
 void TInterviewPage::ShowAnswerClick()
 {
     answerShown_ = true;
+    nothingTyped_ = false;
     Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    // Where the learner must count it, the focus waits on the answers, where Enter counts
+    // nothing; the two buttons are a Tab or an Alt letter away.
+    (nextButton_->isEnabled() ? static_cast<QWidget *>(nextButton_) : answersView_)->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::CountClick(TCount count)
@@ -439,8 +457,18 @@ void TInterviewPage::GuideLinkClicked(const QUrl &link)
         openGuide_(number);
 }
 
+bool TInterviewPage::focusNextPrevChild(bool next)
+{
+    // A control hidden while the page changes state would pass the focus along the chain, out of
+    // the page to the tabs, and a screen reader would say so: the page places the focus itself.
+    if (refreshing_)
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TInterviewPage::Refresh()
 {
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
     const bool running = runShown_ && run_.Running();
     const bool finished = runShown_ && run_.Finished();
     SetChoosing(!running);
@@ -473,6 +501,8 @@ void TInterviewPage::ShowQuestion()
     SetAnnounced(progressText_, QStringLiteral("Progress"), Progress(run_));
     questionText_->setText(FromData(question.text));
     questionText_->setAccessibleName(questionText_->text());
+    answerHint_->setVisible(nothingTyped_ && !answerShown_);
+    answerBox_->setAccessibleDescription(AnswerBoxDescription(questionText_->text(), answerHint_->isVisible()));
 
     const bool own = question.own != data::TOwnAnswer::None;
     answerBox_->setReadOnly(answerShown_);
@@ -499,8 +529,10 @@ void TInterviewPage::ShowVerdict()
                                            countRightButton_, countWrongButton_, nextButton_};
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
-    if (!answerShown_)
+    if (!answerShown_) {
+        answersView_->setAccessibleDescription(QString());
         return;
+    }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
     QString verdict;
@@ -534,9 +566,11 @@ void TInterviewPage::ShowVerdict()
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
     nextButton_->setEnabled(asked.count != TCount::None);
+    nextButton_->setText(GoOnCaption(run_.EndReached()));
     const QString summary = count.isEmpty() ? verdict : verdict + QStringLiteral(". ") + count;
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
+    answersView_->setAccessibleDescription(nextButton_->isEnabled() ? summary : CountYourselfCue(summary + QLatin1Char('.')));
 }
 
 void TInterviewPage::ShowEnd()
