@@ -346,33 +346,43 @@ void TInterviewPage::ModeChosen()
 {
     const bool running = runShown_ && run_.Running();
     orderBox_->setEnabled(!running && ChosenMode() == TInterviewMode::EveryQuestion);
-    const TInterviewMode shown = running ? run_.Mode() : ChosenMode();
+    // No way chosen: the run of the missed questions, which no button stands for.
+    const TInterviewMode shown = running || modes_->checkedId() < 0 ? run_.Mode() : ChosenMode();
     SetAnnounced(ruleText_, QStringLiteral("Rule"), ModeRule(shown));
 }
 
 void TInterviewPage::StartClick()
 {
+    // What runs is what the page shows: the way chosen, or with none chosen the missed
+    // questions again.
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
-    run_.Start(ChosenMode(), order);
+    if (modes_->checkedId() < 0)
+        run_.TryAgain();
+    else
+        run_.Start(ChosenMode(), order);
     AskedAnew();
 }
 
 void TInterviewPage::EndClick()
 {
-    runShown_ = false;
+    run_.EndEarly();
     Refresh();
-    startButton_->setFocus(Qt::OtherFocusReason);
+    tryAgainButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::TryAgainClick()
 {
-    run_.TryAgain();
-    AskedAnew();
+    StartClick();
 }
 
 void TInterviewPage::PractiseMissedClick()
 {
     run_.PractiseMissed();
+    // None of the ways to choose is this run: none shows as chosen.
+    modes_->setExclusive(false);
+    for (QRadioButton *mode : modeButtons_)
+        mode->setChecked(false);
+    modes_->setExclusive(true);
     AskedAnew();
 }
 

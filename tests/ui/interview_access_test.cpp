@@ -2,6 +2,7 @@
 // The "2025 Interview" page by keyboard and screen reader alone: what is said where the focus
 // lands, where the focus goes, and what Enter does at each step of a run.
 #include "interview_driver.h"
+#include "interview_wording.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -210,6 +211,63 @@ private slots:
             Press(Qt::Key_Return);
         }
         QCOMPARE(Page().Text("ResultText"), QStringLiteral("Passed"));
+    }
+    // GIVEN a run WHEN the learner ends it early THEN what was done so far is shown, marked as
+    // ended early, with the missed questions and their links.
+    void endingARunEarlyShowsWhatWasDone()
+    {
+        Start2025({1, 2, 3, 4});
+        Page().AnswerByKeyboard(true);
+        Page().AnswerByKeyboard(false);
+        Type(TInterviewDriver::RightAnswer(3));
+        Press(Qt::Key_Return); // checked, not gone on from: it counts
+        Press(Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(Page().Text("ResultText"), QStringLiteral("Ended early"));
+        QCOMPARE(Page().Text("ResultCounts"), QStringLiteral("2 right, 1 wrong of 3 answered. You ended this run early."));
+        auto *missed = Page().Find<QTextBrowser>("MissedView");
+        QVERIFY(missed->isVisible());
+        QVERIFY(missed->toHtml().contains(GuideLink(2)));
+        QVERIFY(!missed->toPlainText().contains(QStringLiteral("3. ")));
+        QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
+        QVERIFY(Said(QApplication::focusWidget(), QAccessible::Description).startsWith(QStringLiteral("Ended early.")));
+        Press(Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(Page().ShownQuestion(), 2);
+        Press(Qt::Key_D, Qt::AltModifier); // nothing answered
+        QCOMPARE(Page().Text("ResultCounts"), QStringLiteral("0 right, 0 wrong of 0 answered. You ended this run early."));
+        QVERIFY(!missed->isVisible());
+    }
+
+    // GIVEN a finished run WHEN the learner chooses another way to practise THEN Try again runs
+    // what the page shows; while the missed ones are practised no other way shows as chosen.
+    void tryAgainRunsWhatThePageShows()
+    {
+        Start2025({1});
+        Press(Qt::Key_D, Qt::AltModifier);
+        Press(Qt::Key_V, Qt::AltModifier); // Every question, in order
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("All 128 questions")));
+        Press(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(Page().ShownQuestion(), 1);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of 128"));
+        QVERIFY(Page().Find<QRadioButton>("ModeEvery")->isChecked());
+        Page().AnswerByKeyboard(false);
+        Press(Qt::Key_D, Qt::AltModifier);
+        Press(Qt::Key_M, Qt::AltModifier); // the one missed
+        for (const char *mode : {"Mode2025", "Mode6520", "ModeEvery"}) {
+            QVERIFY2(!Page().Find<QRadioButton>(mode)->isChecked(), mode);
+            QVERIFY(!Page().Find<QRadioButton>(mode)->isEnabled());
+        }
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("The questions you missed")));
+        Page().AnswerByKeyboard(false);
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("The questions you missed")));
+        Press(Qt::Key_T, Qt::AltModifier); // the missed one again, as the rule says
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of 1"));
+        Page().AnswerByKeyboard(false);
+        Page().Draws(TInterviewDriver::AllQuestions(), {7});
+        Press(Qt::Key_2, Qt::AltModifier);
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("12 right")));
+        Press(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(Page().ShownQuestion(), 7);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of up to 20"));
     }
 };
 

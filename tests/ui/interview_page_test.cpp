@@ -502,8 +502,8 @@ private slots:
         Page().Find<QLineEdit>("AnswerBox")->setFocus();
         Press(Qt::Key_Return);
         CheckKeyboardAndNames("checked");
-        Press(Qt::Key_D, Qt::AltModifier); // End this run
-        QCOMPARE(Focus(), QStringLiteral("StartButton"));
+        Press(Qt::Key_D, Qt::AltModifier); // End this run: what was done so far
+        QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
         CheckKeyboardAndNames("ended");
     }
 };
