@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "interview_prompts.h"
 #include "interview_wording.h"
+#include "speech_recovery.h"
 #include "typed_text.h"
 #include "widget_factories.h"
 
@@ -604,21 +605,26 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
+        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(QStringLiteral("No speech engine is installed."));
+            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
             return nullptr;
         }
-        speaker_ = makeSpeaker_([this](const QString &message) { RunGuarded([&] { SpeechFailed(message); }); });
+        speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
+            RunGuarded([&] { SpeechFailed(failure); });
+        });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(why);
+            DisableSpeech(off + why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }
 
 void TInterviewPage::ReadAloudClick()
 {
-    if (ISpeaker *speaker = Speaker())
+    if (ISpeaker *speaker = Speaker()) {
+        speechStatus_->hide(); // a passing failure told of before is over
         speaker->Say(questionText_->text());
+    }
 }
 
 void TInterviewPage::ReadEachToggled(bool on)
@@ -627,20 +633,26 @@ void TInterviewPage::ReadEachToggled(bool on)
         Speaker(); // learns now whether it can, not at the next question
 }
 
-void TInterviewPage::SpeechFailed(const QString &message)
+void TInterviewPage::SpeechFailed(const TSpeechFailure &failure)
 {
     // An engine may tell of one failure several times (a sound system without a device does):
-    // the learner hears of the first, and reading aloud stays off.
+    // the learner hears of the first, and reading aloud stays off. A passing failure, already
+    // tried again, is told on the page and leaves it on.
     if (!speechOff_.isEmpty())
         return;
-    DisableSpeech(message);
-    ReportError(QStringLiteral("The question could not be read aloud: %1").arg(message));
+    const QString text = SpeechFailureText(failure);
+    if (failure.trouble == TSpeechTrouble::Passing) {
+        speechStatus_->setText(text);
+        speechStatus_->show();
+        return;
+    }
+    DisableSpeech(text);
+    ReportError(text);
 }
 
-void TInterviewPage::DisableSpeech(const QString &reason)
+void TInterviewPage::DisableSpeech(const QString &why)
 {
-    speechOff_ = reason;
-    const QString why = QStringLiteral("Reading aloud is not available: %1").arg(reason);
+    speechOff_ = why;
     {
         const QSignalBlocker blocker(readEachBox_);
         readEachBox_->setChecked(false);

@@ -63,8 +63,8 @@ private:
     void ReadAloudClick();
     void ReadEachToggled(bool on);
     ISpeaker *Speaker();
-    void SpeechFailed(const QString &message);
-    void DisableSpeech(const QString &reason);
+    void SpeechFailed(const TSpeechFailure &failure);
+    void DisableSpeech(const QString &why);
 
     // Puts the run's state on screen; the actions then place the focus.
     void Refresh();
