@@ -15,7 +15,7 @@ namespace oathmark::judge {
 // parentheses, a person's first name, small misspellings and rewording are forgiven; numbers may
 // be digits or words. The answer to another question, a near miss, too few items, a hedge ("X or
 // Y"), a negation, an answer the question names as refused, or nothing at all is not accepted.
-// Only the first 400 bytes are judged; any bytes are safe. Questions about where the learner lives
+// Only the first 400 characters are judged, as the answer box counts them; any bytes are safe. Questions about where the learner lives
 // (23, 29, 61, 62) give OwnAnswer.
 
 // The judge of the built-in list. Throws std::out_of_range for a number outside 1 to 128.

@@ -95,7 +95,7 @@ QString FromData(std::string_view text)
 
 } // namespace
 
-const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes);
+const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedCharacters);
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
