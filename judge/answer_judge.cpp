@@ -15,6 +15,9 @@ TVerdict VerdictOf(judge::TReason reason)
         return TVerdict::Accepted;
     case judge::TReason::OwnAnswer:
         return TVerdict::OwnAnswer;
+    case judge::TReason::UnplacedWord:
+    case judge::TReason::NearName:
+        return TVerdict::NotSure;
     default:
         return TVerdict::NotAccepted;
     }

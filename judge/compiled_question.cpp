@@ -2,6 +2,7 @@
 #include "compiled_question.h"
 
 #include "answer_variants.h"
+#include "tribe_names.h"
 #include "typed_text.h"
 #include "word_forms.h"
 
@@ -197,18 +198,6 @@ struct TCompileContext {
     bool refused;
 };
 
-bool IsMonth(std::string_view stem)
-{
-    static const std::unordered_set<std::string> months = [] {
-        std::unordered_set<std::string> built;
-        for (const std::string_view month : {"january", "february", "march", "april", "may", "june", "july",
-                                             "august", "september", "october", "november", "december"})
-            built.insert(Stem(month));
-        return built;
-    }();
-    return months.contains(std::string(stem));
-}
-
 bool InQuestion(const TCompileContext &context, const TWord &word)
 {
     if (word.token.kind == TTokenKind::Number)
@@ -254,7 +243,7 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         firstSlot[p] = slots.size();
         for (TWord &word : pieces[p])
-            slots.push_back({{std::move(word)}, false});
+            slots.push_back({{std::move(word)}, false, slots.size()});
         lastSlot[p] = slots.size();
     }
     // "support or oppose", "local, state, or federal": the words on each side of an "or" (and
@@ -307,7 +296,8 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
         // A negation, or "after" / "before" ("After the Civil War"), turns the answer round when
         // left out.
         slot.must = std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [](const TWord &word) {
-            return word.negation || word.token.text == "after" || word.token.text == "before";
+            return word.negation || (word.concepts & NegationConcept()) != 0 || word.token.text == "after" ||
+                   word.token.text == "before";
         });
         (IsLightSlot(context, slot) ? variant.optional : variant.required).push_back(std::move(slot));
     }
@@ -441,6 +431,22 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
     for (std::size_t a = 0; a < question.answers.size(); ++a)
         AddVariants(accepted, question.answers[a].text, static_cast<int>(a), question.answers[a].person,
                     compiled.accepted);
+    if (AsksForATribe(question)) {
+        compiled.exactNames = true;
+        const auto tribes = TribeShortNames();
+        for (std::size_t t = 0; t < tribes.size(); ++t)
+            AddVariants(accepted, tribes[t], static_cast<int>(question.answers.size() + t), false, compiled.accepted);
+    }
+    for (const TToken &token : TokensOf(question.text))
+        compiled.allWords.insert(token.text);
+    for (const data::TCivicsAnswer &answer : question.answers) {
+        for (const TToken &token : TokensOf(answer.text))
+            compiled.allWords.insert(token.text);
+    }
+    for (const std::string_view refused : question.refused) {
+        for (const TToken &token : TokensOf(refused))
+            compiled.allWords.insert(token.text);
+    }
     const TCompileContext refused{vocabulary, compiled.questionStems, compiled.questionNumbers, countWord,
                                   question.itemsNeeded, true};
     for (std::size_t r = 0; r < question.refused.size(); ++r)
@@ -451,6 +457,7 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
             for (auto *slots : {&variant.required, &variant.optional}) {
                 for (TSlot &slot : *slots) {
                     for (TWord &word : slot.alternatives) {
+                        word.proper = word.token.kind == TTokenKind::Word && vocabulary.proper.contains(word.stem);
                         const std::string key = (word.token.kind == TTokenKind::Number ? "#" : "") + word.token.text;
                         const auto [found, added] = ids.try_emplace(key, static_cast<int>(ids.size()));
                         word.id = found->second;
