@@ -100,6 +100,7 @@ public:
         heard.pieces = std::move(pieces_);
         heard.pieceOf = std::move(pieceOf_);
         heard.used = std::move(used_);
+        heard.answerWord = std::move(answerWord_);
         heard.matches = std::move(matches_);
         return heard;
     }
@@ -159,6 +160,7 @@ private:
     void ListWhereHeard()
     {
         heardAt_.assign(question_.wordCount, {});
+        answerWord_.assign(words_.size(), false);
         hearing_.assign(pieces_.size(), 0);
         pieceOf_.resize(words_.size());
         for (std::size_t p = 0; p < pieces_.size(); ++p)
@@ -185,6 +187,7 @@ private:
                 heardAt_[static_cast<std::size_t>(id)].push_back(w);
             if (!found->second.empty())
                 ++hearing_[pieceOf_[w]];
+            answerWord_[w] = !found->second.empty();
         }
     }
 
@@ -308,10 +311,11 @@ private:
             if (hearing_[p] == 0)
                 return best; // a piece where nothing of the answers is heard
         }
+        TFound tried; // one for all variants, so its vectors are allocated once
         for (const TVariant &variant : variants) {
-            if (variant.separators + 1 >= pieceCount && Try(variant, firstPiece, pieceCount, needAll, scratch_) &&
-                Better(scratch_, best))
-                best = scratch_;
+            if (variant.separators + 1 >= pieceCount && Try(variant, firstPiece, pieceCount, needAll, tried) &&
+                Better(tried, best))
+                best = tried;
         }
         return best;
     }
@@ -404,10 +408,9 @@ private:
     std::vector<std::vector<std::size_t>> heardAt_; // by answer word id: learner words, in order
     std::vector<std::size_t> hearing_;               // by piece: its words heard as any answer word
     std::vector<std::size_t> pieceOf_;               // by learner word
-    mutable TFound scratch_;
-    mutable std::vector<TPreparedList::TVariantAt> candidates_;
     std::vector<TFound> matches_;
     std::size_t otherPerson_ = kNoWord;
+    std::vector<bool> answerWord_; // by learner word: heard as a word of an answer
     bool nearMiss_ = false;
 };
 

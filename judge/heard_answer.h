@@ -57,6 +57,7 @@ struct THeardAnswer {
     std::vector<TPiece> pieces;
     std::vector<std::size_t> pieceOf; // by word
     std::vector<bool> used;           // by word: taken by an accepted answer
+    std::vector<bool> answerWord;     // by word: heard as a word of one of the question's answers
     std::vector<TFound> matches;
     std::vector<int> answers;         // distinct accepted answers heard
     bool refusedHeard = false;        // an answer the question names as refused

@@ -25,10 +25,17 @@ std::optional<TFinding> RefusedAnswer(const THeardAnswer &heard)
     return heard.refusedHeard ? Found(TReason::RefusedAnswer) : std::nullopt;
 }
 
+// Nothing of an answer heard. When a word that changes a name stands before a word of an answer
+// ("a state court"), that word is the reason.
 std::optional<TFinding> NothingHeard(const THeardAnswer &heard)
 {
     if (!heard.answers.empty())
         return std::nullopt;
+    for (std::size_t w = 0; w + 1 < heard.words.size(); ++w) {
+        if (heard.words[w].changer != TNameChanger::None && heard.pieceOf[w + 1] == heard.pieceOf[w] &&
+            heard.answerWord[w + 1])
+            return Found(TReason::ChangedName, w);
+    }
     return Found(heard.nearMiss ? TReason::NearName : TReason::NothingHeard);
 }
 
@@ -364,9 +371,17 @@ THearing Verdict(const THeardAnswer &heard)
         if (const std::optional<TFinding> finding = named.rule(heard)) {
             hearing.reason = finding->reason;
             if (finding->word != kNoWord) {
-                hearing.word = heard.words[finding->word].word.token.text;
-                const std::size_t next = finding->word + 1;
-                if (next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[finding->word])
+                // The word, and what it changes: the words of the answer right after it ("'state'
+                // supreme court"), or else the one word after it.
+                const std::size_t at = finding->word;
+                hearing.word = heard.words[at].word.token.text;
+                std::size_t next = at + 1;
+                while (next < heard.words.size() && next < at + 4 && heard.pieceOf[next] == heard.pieceOf[at] &&
+                       heard.answerWord[next]) {
+                    hearing.nextWord += (hearing.nextWord.empty() ? "" : " ") + heard.words[next].word.token.text;
+                    ++next;
+                }
+                if (next == at + 1 && next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[at])
                     hearing.nextWord = heard.words[next].word.token.text;
             }
             break;

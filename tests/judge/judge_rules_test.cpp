@@ -34,7 +34,7 @@ TEST(JudgeRules, AWordThatMakesTheAnswerNameAnotherThingRefusesIt)
 {
     ExpectRows({
         {52, "the state supreme court", R::ChangedName},
-        {52, "a state court", R::NothingHeard},
+        {52, "a state court", R::ChangedName},
         {52, "the local supreme court", R::ChangedName},
         {52, "the Canadian Supreme Court", R::ChangedName},
         {2, "the state constitution", R::ChangedName},
@@ -145,6 +145,36 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.
     ExpectRows({{53, "nine state courts", R::OtherUnit}});
+}
+
+} // namespace
+
+namespace {
+
+TEST(JudgeReasons, SayInPlainWordsWhichWordRefusesAnAnswer)
+{
+    const struct {
+        int question;
+        const char *typed;
+        const char *reason;
+    } rows[] = {
+        {52, "a state court", "'state' court: the question asks for the highest court in the whole country"},
+        {52, "the state supreme court",
+         "'state' supreme court: the question asks for the highest court in the whole country"},
+        {2, "the Canadian constitution", "'canadian' constitution: the question is about the United States"},
+        {90, "West Louisiana", "'west' louisiana: that is another place"},
+        {53, "nine states", "'states': the question asks how many seats"},
+        {22, "six weeks", "'weeks': the answer counts years"},
+        {64, "non-citizens", "'non' citizens: that says the opposite of the answer"},
+        {86, "Lincoln was the first president", "'lincoln': that is not in the answer"},
+        {2, "the Constitution", ""},
+        {2, "the Bill of Rights", ""},
+    };
+    for (const auto &row : rows) {
+        const TJudgement judgement = JudgeAnswerWithReason(row.question, row.typed);
+        EXPECT_EQ(judgement.reason, row.reason) << row.typed;
+        EXPECT_EQ(judgement.verdict, JudgeAnswer(row.question, row.typed)) << row.typed;
+    }
 }
 
 } // namespace
