@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "interview_wording.h"
 #include "typed_text.h"
+#include "verdict_wording.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -231,6 +232,10 @@ QWidget *TInterviewPage::BuildQuestionPane()
     verdictRow->addWidget(countText_);
     verdictRow->addWidget(saidText_, 1);
     layout->addLayout(verdictRow);
+    reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
+    reasonText_->setTextFormat(Qt::PlainText);
+    reasonText_->setWordWrap(true);
+    layout->addWidget(reasonText_);
 
     answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
     answersView_->setTabChangesFocus(true);
@@ -371,6 +376,7 @@ void TInterviewPage::AskedAnew()
     runShown_ = true;
     answerShown_ = false;
     said_.clear();
+    reason_.clear();
     answerBox_->clear();
     Refresh();
     answerBox_->setFocus(Qt::OtherFocusReason);
@@ -390,10 +396,16 @@ void TInterviewPage::AnswerEntered()
 void TInterviewPage::CheckClick()
 {
     said_ = answerBox_->text();
-    run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
+    const TJudgement judgement = JudgeAnswerWithReason(run_.Current().number, said_.toStdString());
+    reason_ = QString::fromStdString(judgement.reason);
+    run_.Judge(judgement.verdict);
     answerShown_ = true;
     Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    // Not sure: to the accepted answers to compare with, where Enter chooses nothing.
+    QWidget *next = judgement.verdict == TVerdict::NotSure ? static_cast<QWidget *>(answersView_)
+                    : nextButton_->isEnabled()             ? nextButton_
+                                                           : countRightButton_;
+    next->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::ShowAnswerClick()
@@ -497,32 +509,21 @@ void TInterviewPage::ShowVerdict()
     const TAskedQuestion &asked = run_.Current();
     const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
                                            countRightButton_, countWrongButton_, nextButton_};
+    reasonText_->setVisible(answerShown_ && asked.verdict && !reason_.isEmpty());
+    reasonText_->setText(ReasonWording(reason_));
+    reasonText_->setAccessibleName(ReasonWording(reason_));
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
     if (!answerShown_)
         return;
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
-    QString verdict;
-    QColor colour = kNavy;
-    if (judged && *asked.verdict == TVerdict::Accepted) {
-        verdict = QStringLiteral("Accepted");
-        colour = kGreen;
-    } else if (judged) {
-        verdict = QStringLiteral("Not accepted");
-        colour = kRed;
-    } else {
-        verdict = asked.verdict ? QStringLiteral("Judge your own answer") : QStringLiteral("Did you get it right?");
-    }
-    SetColors(verdictText_, colour);
+    const TVerdictWording wording = VerdictWording(asked);
+    const QString verdict = wording.text;
+    SetColors(verdictText_, wording.colour);
     SetAnnounced(verdictText_, QStringLiteral("Verdict"), verdict);
 
-    QString count;
-    if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
-                                             : QStringLiteral("You counted it wrong.");
-    else if (!judged && asked.count != TCount::None)
-        count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
+    const QString count = CountWording(asked);
     countText_->setText(count);
     countText_->setAccessibleName(count);
 
