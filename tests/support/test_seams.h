@@ -36,8 +36,8 @@ public:
 };
 
 // Speech a test hears: the speakers it makes keep what they are told to say, are unavailable
-// for the reason given, and fail the next Say (later, once, as a real engine does) with the error
-// given.
+// for the reason given, and fail the next failTimes Says (later, as a real engine does) with
+// the error given, of the trouble given.
 class TTestSpeech {
 public:
     TTestSpeech() = default;
@@ -55,6 +55,8 @@ public:
     QStringList said;
     QString unavailable;
     QString failWith;
+    ui::TSpeechTrouble failTrouble = ui::TSpeechTrouble::NoSoundDevice;
+    int failTimes = 1;
     int made = 0;
 
 private:
@@ -70,8 +72,10 @@ private:
             speech_.said << text;
             if (speech_.failWith.isEmpty())
                 return;
-            QTimer::singleShot(0, [onError = onError_, message = speech_.failWith] { (*onError)(message); });
-            speech_.failWith.clear();
+            const ui::TSpeechFailure failure{speech_.failTrouble, speech_.failWith};
+            QTimer::singleShot(0, [onError = onError_, failure] { (*onError)(failure); });
+            if (--speech_.failTimes <= 0)
+                speech_.failWith.clear();
         }
 
     private:

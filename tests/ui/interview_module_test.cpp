@@ -88,7 +88,8 @@ private slots:
         QTest::mouseClick(page.Find<QPushButton>("StartButton"), Qt::LeftButton);
         QTest::mouseClick(page.Find<QPushButton>("ReadAloudButton"), Qt::LeftButton);
         QTRY_COMPARE(errors.Messages(),
-                     QStringList{QStringLiteral("The question could not be read aloud: No audio device available.")});
+                     QStringList{QStringLiteral(
+                         "No sound device was found, so Oathmark cannot read aloud. The rest of the page works.")});
         QCOMPARE(seams.speech.said.size(), 1);
     }
 
@@ -107,7 +108,8 @@ private slots:
         QTest::mouseClick(page.Find<QPushButton>("StartButton"), Qt::LeftButton);
         QTest::mouseClick(page.Find<QPushButton>("ReadAloudButton"), Qt::LeftButton);
         // THEN the error goes to that reporter alone
-        QTRY_COMPARE(reported, QStringList{QStringLiteral("The question could not be read aloud: No audio device available")});
+        QTRY_COMPARE(reported, QStringList{QStringLiteral(
+                                   "No sound device was found, so Oathmark cannot read aloud. The rest of the page works.")});
         QCOMPARE(display.Messages(), QStringList());
     }
 

@@ -36,6 +36,9 @@ public:
     // The longest answer the box takes: as much as the judge hears.
     static const int kLongestAnswer;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     enum class TSelfJudged { No, Yes }; // whether the learner, not the judge, must count it
 
@@ -61,8 +64,8 @@ private:
     void ReadAloudClick();
     void ReadEachToggled(bool on);
     ISpeaker *Speaker();
-    void SpeechFailed(const QString &message);
-    void DisableSpeech(const QString &reason);
+    void SpeechFailed(const TSpeechFailure &failure);
+    void DisableSpeech(const QString &why);
 
     // Puts the run's state on screen; the actions then place the focus.
     void Refresh();
@@ -73,7 +76,11 @@ private:
     void SetChoosing(bool choosing);
     TInterviewMode ChosenMode() const;
 
+    // Today, from the date seam: whether an office holder on the list may have changed.
+    QDate Today() const;
+
     TInterviewRun run_;
+    TDateSource dateNow_;
     TSpeakerFactory makeSpeaker_;
     TGuideOpener openGuide_;
     std::unique_ptr<ISpeaker> speaker_;
@@ -81,6 +88,8 @@ private:
     bool runShown_ = false;    // a run is on display (End leaves it for the chooser)
     bool answerShown_ = false; // the answers are on display for the current question
     QString said_;             // what the learner typed, as checked
+    bool nothingTyped_ = false; // Enter or Check found the box empty: the hint is on display
+    bool refreshing_ = false;  // the page is putting a new state on screen, focus and all
 
     QButtonGroup *modes_;
     std::array<QRadioButton *, 3> modeButtons_;
@@ -103,6 +112,7 @@ private:
     QLineEdit *answerBox_;
     QPushButton *checkButton_;
     QPushButton *showAnswerButton_;
+    QLabel *answerHint_;
     QLabel *verdictText_;
     QLabel *countText_;
     QLabel *saidText_;
