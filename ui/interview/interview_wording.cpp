@@ -92,6 +92,8 @@ QString ResultHeading(TInterviewMode mode, const TRunResult &result)
         return QStringLiteral("Passed");
     case TRunEnd::NotPassed:
         return QStringLiteral("Not passed");
+    case TRunEnd::EndedEarly:
+        return QStringLiteral("Ended early");
     case TRunEnd::Done:
         break;
     }
@@ -102,6 +104,8 @@ QString ResultHeading(TInterviewMode mode, const TRunResult &result)
 QString ResultCounts(TInterviewMode mode, const TRunResult &result)
 {
     const QString tally = Tally(result.right, result.wrong);
+    if (result.end == TRunEnd::EndedEarly)
+        return QStringLiteral("%1 of %2 answered. You ended this run early.").arg(tally).arg(result.right + result.wrong);
     switch (mode) {
     case TInterviewMode::Test2025:
         return result.end == TRunEnd::Passed
