@@ -3,6 +3,7 @@
 
 #include "content_file.h"
 #include "content_folders.h"
+#include "link_announcer.h"
 #include "link_target.h"
 #include "native_path.h"
 #include "page_text.h"
@@ -96,6 +97,7 @@ THtmlView::THtmlView(TLinkOpener openLink, QWidget *parent)
     // Links are followed here, under the rules of FollowLink.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
+    AnnounceFocusedLinks(this);
 }
 
 bool IsExternalLink(const QUrl &link)

@@ -6,6 +6,7 @@
 #include "error_display.h"
 #include "fonts.h"
 #include "interview_prompts.h"
+#include "link_announcer.h"
 #include "interview_wording.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
@@ -83,6 +84,7 @@ QTextBrowser *ReadOnlyView(QWidget *parent, const char *name, const QString &acc
     view->setStyleSheet(QLatin1String(kViewFocus));
     view->setAccessibleName(accessibleName);
     view->document()->setDefaultFont(DefaultFont());
+    AnnounceFocusedLinks(view);
     return view;
 }
 

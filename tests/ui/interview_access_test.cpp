@@ -228,6 +228,11 @@ private slots:
         QVERIFY(missed->isVisible());
         QVERIFY(missed->toHtml().contains(GuideLink(2)));
         QVERIFY(!missed->toPlainText().contains(QStringLiteral("3. ")));
+        missed->setFocus(Qt::TabFocusReason); // its link is said as Tab reaches it
+        Press(Qt::Key_Tab);
+        QCOMPARE(Said(missed, QAccessible::Description), QStringLiteral("Link: Open question 2 in the study guide"));
+        Press(Qt::Key_Tab); // on to Try again
+        QCOMPARE(Said(missed, QAccessible::Description), QString());
         QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
         QVERIFY(Said(QApplication::focusWidget(), QAccessible::Description).startsWith(QStringLiteral("Ended early.")));
         Press(Qt::Key_M, Qt::AltModifier);
