@@ -6,6 +6,7 @@
 #include "link_announcer.h"
 #include "link_target.h"
 #include "native_path.h"
+#include "view_zoom.h"
 #include "page_text.h"
 #include "style_sheet.h"
 
@@ -98,6 +99,8 @@ THtmlView::THtmlView(TLinkOpener openLink, QWidget *parent)
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
     AnnounceFocusedLinks(this);
+    new TViewZoom(this);
+    setToolTip(ZoomHint());
 }
 
 bool IsExternalLink(const QUrl &link)

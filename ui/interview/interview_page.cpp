@@ -7,9 +7,11 @@
 #include "fonts.h"
 #include "interview_prompts.h"
 #include "link_announcer.h"
+#include "page_zoom.h"
 #include "interview_wording.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
+#include "view_zoom.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -122,6 +124,7 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
         panes_->addWidget(pane);
     layout->addWidget(panes_, 1);
     SetTabOrder();
+    new TPageZoom(this, {questionText_, answerBox_, verdictText_, saidText_}, {answersView_, missedView_});
     Refresh();
 }
 
@@ -174,6 +177,7 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "asks them. Type your answer and press Enter, or answer aloud and press Show answer. "
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
+    layout->addWidget(WrappedLabel(pane, "ZoomHint", ZoomHint()));
     layout->addStretch(1);
     return pane;
 }
