@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "application.h"
 #include "interview_page.h"
 #include "random_source.h"
 #include "seams.h"
@@ -127,8 +128,8 @@ inline QWidget *LinkedInterviewPage(const ui::TSeams &seams, ui::TGuideOpener op
 }
 
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
-// reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard, and
-// the interview page linked in. It must outlive what it is handed to.
+// reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard,
+// the interview page linked in, and errors to the test program's error display. It must outlive what it is handed to.
 class TTestSeams {
 public:
     explicit TTestSeams(std::uint64_t seed = 1) : random(seed) {}
@@ -139,7 +140,7 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }};
+                [this] { return date; }, reportError};
     }
 
     TTestRandom random;
@@ -150,6 +151,10 @@ public:
     ui::TInterviewPageMaker pages = &LinkedInterviewPage;
     // A fixed local date, so that no test depends on the day it runs.
     QDateTime date{QDate(2026, 12, 15), QTime(10, 0)};
+    // The test program's own error display, as start-up hands the program's down.
+    ui::TErrorReporter reportError = [](const QString &message) {
+        static_cast<ui::TApplication *>(QCoreApplication::instance())->Errors().Report(message);
+    };
 };
 
 } // namespace oathmark::test

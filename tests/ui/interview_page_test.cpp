@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
         const QString shown = Page().Find<QTextBrowser>("AnswersView")->toPlainText();
         QVERIFY(shown.contains(QStringLiteral("Donald J. Trump")));
-        QVERIFY(shown.contains(QStringLiteral("As of December 2026")));
+        QVERIFY(shown.contains(QStringLiteral("This list was checked in October 2026.")));
         QVERIFY(shown.contains(QStringLiteral("on the day of your interview")));
     }
 

@@ -2,8 +2,7 @@
 #include "interview_page.h"
 
 #include "answer_judge.h"
-#include "error_boundary.h"
-#include "error_display.h"
+#include "dated_office_wording.h"
 #include "fonts.h"
 #include "interview_prompts.h"
 #include "link_announcer.h"
@@ -107,7 +106,9 @@ const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes)
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , run_(data::CivicsQuestions2025(), seams.random)
+    , dateNow_(seams.dateNow)
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
@@ -132,6 +133,11 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
 }
 
 TInterviewPage::~TInterviewPage() = default;
+
+QDate TInterviewPage::Today() const
+{
+    return dateNow_ ? dateNow_().date() : QDate();
+}
 
 void TInterviewPage::BuildChooser()
 {
@@ -427,7 +433,10 @@ void TInterviewPage::CheckClick()
         return;
     }
     said_ = answerBox_->text();
-    run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
+    const int number = run_.Current().number;
+    // An office that may have changed is the learner's to judge, as a question about their state is.
+    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
+                                                                              : JudgeAnswer(number, said_.toStdString()));
     ShowAnswerClick();
 }
 
@@ -524,7 +533,8 @@ void TInterviewPage::ShowQuestion()
     answerHint_->setVisible(nothingTyped_ && !answerShown_);
     answerBox_->setAccessibleDescription(AnswerBoxDescription(questionText_->text(), answerHint_->isVisible()));
 
-    const bool own = question.own != data::TOwnAnswer::None;
+    const QDate today = Today();
+    const bool own = question.own != data::TOwnAnswer::None || HolderMayHaveChanged(question, today);
     answerBox_->setReadOnly(answerShown_);
     checkButton_->setEnabled(!answerShown_);
     showAnswerButton_->setEnabled(!answerShown_);
@@ -533,7 +543,7 @@ void TInterviewPage::ShowQuestion()
     answersView_->setVisible(own || answerShown_);
     if (own || answerShown_) {
         // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
-        const QString html = AcceptedAnswersHtml(question);
+        const QString html = DatedAnswersHtml(question, today);
         if (answersView_->property("shownHtml").toString() != html) {
             answersView_->setHtml(html);
             answersView_->setProperty("shownHtml", html);
@@ -606,7 +616,7 @@ void TInterviewPage::ShowEnd()
     const bool missed = !result.missed.empty();
     missedHeading_->setVisible(missed);
     missedView_->setVisible(missed);
-    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed) : QString());
+    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed, Today()) : QString());
     practiseMissedButton_->setVisible(missed);
     tryAgainButton_->setAccessibleDescription(heading + QStringLiteral(". ") + counts);
 }
@@ -656,7 +666,7 @@ void TInterviewPage::SpeechFailed(const TSpeechFailure &failure)
         return;
     }
     DisableSpeech(text);
-    ReportError(text);
+    reportError_(text);
 }
 
 void TInterviewPage::DisableSpeech(const QString &why)

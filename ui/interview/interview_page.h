@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "interview_run.h"
 #include "seams.h"
 
@@ -26,7 +27,7 @@ namespace oathmark::ui {
 // The "2025 Interview" page: rehearses the 2025 civics test one question at a time. The learner
 // types an answer, which the answer judge hears as an officer would, or answers aloud and looks;
 // may overrule any verdict; and ends on the officer's verdict with the questions missed.
-class TInterviewPage : public QWidget {
+class TInterviewPage : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent = nullptr);
@@ -75,7 +76,11 @@ private:
     void SetChoosing(bool choosing);
     TInterviewMode ChosenMode() const;
 
+    // Today, from the date seam: whether an office holder on the list may have changed.
+    QDate Today() const;
+
     TInterviewRun run_;
+    TDateSource dateNow_;
     TSpeakerFactory makeSpeaker_;
     TGuideOpener openGuide_;
     std::unique_ptr<ISpeaker> speaker_;

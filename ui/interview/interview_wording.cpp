@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interview_wording.h"
 
+#include "dated_office_wording.h"
+
 #include <QStringList>
 
 namespace oathmark::ui {
@@ -131,7 +133,7 @@ QString AcceptedAnswersHtml(const data::TCivicsQuestion &question)
         .arg(HowManyToGive(question), AnswerListHtml(question), NotesHtml(question));
 }
 
-QString MissedQuestionsHtml(const std::vector<int> &missed)
+QString MissedQuestionsHtml(const std::vector<int> &missed, const QDate &today)
 {
     QString html;
     for (const int number : missed) {
@@ -139,8 +141,9 @@ QString MissedQuestionsHtml(const std::vector<int> &missed)
         QStringList accepted;
         for (const data::TCivicsAnswer &answer : question.answers)
             accepted << Escaped(answer.text);
-        const QString answers = question.own != data::TOwnAnswer::None
-                                    ? NotesHtml(question)
+        const QString dated = DatedMissedAnswersHtml(question, today);
+        const QString answers = !dated.isEmpty()                            ? dated
+                                : question.own != data::TOwnAnswer::None ? NotesHtml(question)
                                     : QStringLiteral("<p style=\"margin-bottom: 0px\">%1 %2</p>")
                                           .arg(HowManyToGive(question), accepted.join(QStringLiteral("; ")));
         html += QStringLiteral("<p style=\"margin-bottom: 0px\"><b>%1. %2</b></p>%3<p><a href=\"%4\">Open question %1 "

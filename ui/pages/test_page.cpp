@@ -110,6 +110,7 @@ void SetValueForScreenReaders(QLabel *label, const QString &field, const QString
 
 TTestPage::TTestPage(const TSeams &seams, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , systemLocale_(seams.systemLocale)
     , run_(BuiltInQuestionBank(), *this, seams.random)
 {
