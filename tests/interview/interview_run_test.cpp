@@ -247,7 +247,7 @@ TEST(InterviewRun, OwnAnswersAndOrderOfOperations)
 
 TEST(InterviewRun, ANotSureVerdictCountsOnlyWhenTheLearnerChooses)
 {
-    ScriptedRandom random;
+    TTestRandom random{TThen::First};
     TInterviewRun run(CivicsQuestions2025(), random);
     run.Start(TInterviewMode::Test2025);
     // GIVEN eight wrong, WHEN the judge is not sure of the ninth
