@@ -3,6 +3,7 @@
 
 #include "content_file.h"
 #include "content_folders.h"
+#include "document_cost.h"
 #include "link_target.h"
 #include "native_path.h"
 #include "page_text.h"
@@ -21,6 +22,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -79,6 +81,28 @@ QString TrimmedHref(const QString &href)
         return href;
     return QString::fromUtf8(trimmed.data(), static_cast<qsizetype>(trimmed.size()));
 }
+
+// The document the toolkit builds from a page, built once before the view's own to be measured
+// (MeasureDocument) and thrown away: it reads the page's style sheets through the view, which
+// keeps them for its own document, and no pictures (only the layout needs their sizes).
+class TMeasuredDocument : public QTextDocument {
+public:
+    explicit TMeasuredDocument(std::function<QVariant(const QUrl &)> loadStyleSheet)
+        : loadStyleSheet_(std::move(loadStyleSheet))
+    {
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::StyleSheetResource)
+            return loadStyleSheet_(name);
+        return type == QTextDocument::ImageResource ? NoPicture() : Nothing();
+    }
+
+private:
+    std::function<QVariant(const QUrl &)> loadStyleSheet_;
+};
 
 } // namespace
 
@@ -179,6 +203,7 @@ void THtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
     styleSheetsInPage_ = 0;
     styleSheetBytesInPage_ = 0;
     styleRuleChecksInPage_ = 0;
+    styleSheetsOfPage_.clear();
     QTextBrowser::doSetSource(name, type);
     TrimLinkTargets();
 }
@@ -257,7 +282,18 @@ QVariant THtmlView::LoadPage(const QUrl &name)
     if (!PrepareDecodedPage(DecodePage(bytes), html, refusal, &pageCost_))
         return UnusablePageHtml(path, QString::fromStdString(refusal));
     styleRuleChecksInPage_ = pageCost_.styleRuleUnits * pageCost_.ancestorVisits;
-    return QString::fromStdString(html);
+    QString page = QString::fromStdString(html);
+    // What the toolkit will build, measured before it is laid out: the reading of the markup
+    // may have missed something, the document cannot.
+    pageUrl_ = name;
+    TMeasuredDocument built([this](const QUrl &sheet) { return LoadStyleSheet(sheet); });
+    built.setDefaultFont(document()->defaultFont());
+    built.setBaseUrl(name);
+    built.setHtml(page);
+    const std::string tooLarge = DocumentRefusal(MeasureDocument(built));
+    if (!tooLarge.empty())
+        return UnusablePageHtml(path, QString::fromStdString(tooLarge));
+    return page;
 }
 
 QVariant THtmlView::LoadPicture(const QUrl &name)
@@ -294,6 +330,17 @@ QVariant THtmlView::LoadPicture(const QUrl &name)
 
 QVariant THtmlView::LoadStyleSheet(const QUrl &name)
 {
+    // Read once for the page's measured document and once more for the view's own.
+    const auto kept = styleSheetsOfPage_.constFind(name);
+    if (kept != styleSheetsOfPage_.constEnd())
+        return *kept;
+    const QVariant sheet = ReadCountedStyleSheet(name);
+    styleSheetsOfPage_.insert(name, sheet);
+    return sheet;
+}
+
+QVariant THtmlView::ReadCountedStyleSheet(const QUrl &name)
+{
     const std::string sheet = ReadStyleSheet(name);
     if (sheet.empty())
         return Nothing();
@@ -326,7 +373,7 @@ std::string THtmlView::ReadStyleSheet(const QUrl &name)
     std::string sheet;
     for (const TStyleImport &import : leading.imports)
         if (import.followed) // as the toolkit resolves them: against the page
-            sheet += ReadStyleSheet(document()->baseUrl().resolved(QUrl(QString::fromStdString(import.href))));
+            sheet += ReadStyleSheet(pageUrl_.resolved(QUrl(QString::fromStdString(import.href))));
     sheet.append(text, leading.end);
     return sheet;
 }

@@ -549,6 +549,40 @@ private slots:
         QTest::newRow("cells spanning 40 million columns")
             << "answers/1.html" << "file" << "<table><tr>" + Repeated("<td colspan=20480>", 2000) << none
             << "It is too complex to show: too many table cells";
+        // Table sections inside cells: the document the toolkit builds nests them far deeper
+        // than the markup reads (317 bytes once blocked the window for a minute).
+        QTest::newRow("table sections inside cells as the first guide")
+            << "study/1.html" << "file" << Repeated("<td><tfoot><p><td><tr><p><td", 11) << none
+            << "It is too complex to show: tables nested too deep";
+        QTest::newRow("table sections inside cells as an answer")
+            << "answers/1.html" << "file" << Repeated("<td><thead><p><td><tr><p><td", 11) << none
+            << "It is too complex to show: tables nested too deep";
+        // Lengths past what the toolkit lays out: the window would never appear.
+        QTest::newRow("a margin of 8,400,000 pixels as the first guide")
+            << "study/1.html" << "file" << QByteArray("<p style=\"margin-top:8400000px\">x</p>") << none
+            << "It is too complex to show: a length too long";
+        QTest::newRow("15,000 breaks at 600 pixels")
+            << "study/1.html" << "file" << "<p style=\"line-height:600px\">" + Repeated("<br>", 15000) << none
+            << "It is too complex to show: taller than can be laid out";
+        QTest::newRow("1,200 letters at 30,000 pixels")
+            << "study/1.html" << "file" << "<p style=\"font-size:30000px\">" + Repeated("x ", 1200) << none
+            << "It is too complex to show: a font too large";
+        // Costs the toolkit pays for what no other limit counts.
+        QTest::newRow("6,500 spans of distinct font sizes")
+            << "answers/1.html" << "file" << Numbered("<b style=font-size:1.%pt>x</b>", 0, 6500) << none
+            << "It is too complex to show: too many fonts";
+        QTest::newRow("a rule of 15,000 attribute selectors")
+            << "answers/1.html" << "file" << "<style>" + Repeated("[a]", 15000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000) << none
+            << "It is too complex to show: style rules too many";
+        QTest::newRow("8,000 chained class selectors")
+            << "answers/1.html" << "file" << "<style>" + Repeated(".a", 8000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000) << none
+            << "It is too complex to show: style rules too many";
+        QTest::newRow("1,999 floating tables")
+            << "answers/1.html" << "file" << Repeated("<table style=\"float:left\"><tr><td>x</td></tr></table>", 1999)
+            << none << "It is too complex to show: too many floating";
+        QTest::newRow("5,000 missing font families")
+            << "answers/1.html" << "file" << Numbered("<span style=\"font-family:missing%\">x</span>", 0, 5000) << none
+            << "It is too complex to show: too many font families";
     }
     void hostilePagesNeitherBlockNorExhaust()
     {
