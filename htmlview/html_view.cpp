@@ -49,6 +49,23 @@ QVariant NoPicture()
     return clear;
 }
 
+// The picture formats our content uses, judged by a file's first bytes, never by its name: no
+// other decoder the toolkit may have on this computer (SVG, which reads files of its own and
+// takes any time and memory; TIFF; the rest) ever sees a content file. Empty when the bytes
+// start no format of these.
+QByteArray PictureFormatOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (bytes.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    return {};
+}
+
 // Put before every style sheet the view hands on: a rule, so that the toolkit takes no later
 // @import for one (the view has read the sheet's imports itself).
 constexpr const char *kImportFence = "oathmark-no-imports-past-here {}\n";
@@ -308,13 +325,18 @@ QVariant THtmlView::LoadPicture(const QUrl &name)
     if (!ReadContentFile(path, kLargestPicture, bytes, reason))
         return NoPicture();
     pictureBytesInPage_ += bytes.size();
+    const QByteArray format = PictureFormatOf(bytes);
+    if (format.isEmpty())
+        return NoPicture();
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    // That decoder alone: none other is asked whether it can read the bytes.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
         return NoPicture();
     // Counted before anything is decoded: a scan is a few bytes, decoding it a pass over all.
-    if (reader.format() == "jpeg" && bytes.count("\xFF\xDA") > kMostJpegScans)
+    if (format == "jpeg" && bytes.count("\xFF\xDA") > kMostJpegScans)
         return NoPicture();
     // Pixels as the picture is decoded: 16 bits a channel take twice the usual.
     const qint64 bytesPerPixel = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);

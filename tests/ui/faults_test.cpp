@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,7 @@ namespace {
 
 using oathmark::test::Encoded;
 using oathmark::test::JpegWithScans;
+using oathmark::test::SvgPicture;
 
 // How much more memory a hostile page may cost; an unbounded read grows without end. Under
 // AddressSanitizer freed memory is held back for a while, so the same page costs more. And how
@@ -129,7 +131,7 @@ QByteArray UniversalRules()
 }
 
 // Files a hostile page comes with, by their path in the working folder; "->" and a target
-// makes a symbolic link.
+// makes a symbolic link, "|" a named pipe.
 using TFiles = QMap<QString, QByteArray>;
 
 void MakeFiles(const TFiles &files)
@@ -138,6 +140,10 @@ void MakeFiles(const TFiles &files)
         QDir().mkpath(QFileInfo(it.key()).path());
         if (it.value().startsWith("->")) {
             QVERIFY(QFile::link(QString::fromUtf8(it.value().mid(2)), it.key()));
+            continue;
+        }
+        if (it.value() == "|") {
+            QCOMPARE(::mkfifo(QFile::encodeName(it.key()).constData(), 0644), 0);
             continue;
         }
         QFile file(it.key());
@@ -196,6 +202,14 @@ TFiles PulledInFiles(const QString &kind)
         files.insert(QStringLiteral("answers/wide.png"), Picture(4096, 2040));
     } else if (kind == QLatin1String("deep picture")) {
         files.insert(QStringLiteral("answers/deep.png"), Picture(4096, 2048, QImage::Format_RGBA64));
+    } else if (kind == QLatin1String("heavy svg")) {
+        files.insert(QStringLiteral("answers/heavy.svg"), SvgPicture(2800, 5000));
+        files.insert(QStringLiteral("answers/heavy.png"), SvgPicture(2800, 5000));
+    } else if (kind == QLatin1String("svg naming a pipe")) {
+        const QByteArray pipe = QFile::encodeName(QDir::current().filePath(QStringLiteral("answers/pipe")));
+        files.insert(QStringLiteral("answers/pipe"), "|");
+        files.insert(QStringLiteral("answers/pipe.svg"),
+                     SvgPicture(64, 1, "<image width=\"64\" height=\"64\" xlink:href=\"" + pipe + "\"/>"));
     } else if (kind == QLatin1String("links to the top")) {
         files.insert(QStringLiteral("answers/root"), "->/");
     } else if (kind == QLatin1String("outside")) {
@@ -529,6 +543,15 @@ private slots:
             << "answers/1.html" << "file" << shown + "<img src=\"wide.png\">" << "wide picture" << "Shown.";
         QTest::newRow("a picture of 16 bits a channel")
             << "answers/1.html" << "file" << shown + "<img src=\"deep.png\">" << "deep picture" << "Shown.";
+        // Pictures in formats our content does not use are never decoded: an SVG takes any time
+        // and memory, and reads what files it names itself.
+        QTest::newRow("an SVG of 5,000 squares over 2,800 pixels a side")
+            << "answers/1.html" << "file" << shown + "<img src=\"heavy.svg\">" << "heavy svg" << "Shown.";
+        QTest::newRow("an SVG named as a PNG")
+            << "answers/1.html" << "file" << shown + "<img src=\"heavy.png\">" << "heavy svg"
+            << "Shown.";
+        QTest::newRow("an SVG naming a pipe nobody writes")
+            << "answers/1.html" << "file" << shown + "<img src=\"pipe.svg\">" << "svg naming a pipe" << "Shown.";
         // Markup read as the toolkit reads it.
         QTest::newRow("tables after a blank after <") << "answers/1.html" << "file"
                                                       << Repeated("< table><tr><td>", 24) + "x" << none
@@ -592,6 +615,8 @@ private slots:
         QFETCH(QString, files);
         QFETCH(QString, shown);
         if (!InRowProcess()) {
+            if (files.contains(QLatin1String("svg")) && !QImageReader::supportedImageFormats().contains("svg"))
+                QSKIP("no SVG decoder here (libqt6svg6 has it), so the row would show nothing whatever the view does");
             WorkInWithOnePageReplaced(page);
             if (kind.startsWith(QLatin1Char('/')))
                 QVERIFY(QFile::link(kind, page));
