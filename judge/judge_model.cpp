@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "judge_model.h"
 
-namespace oathmark {
+namespace oathmark::judge {
 
 TAnswerJudge::TModel::TModel(std::span<const data::TCivicsQuestion> questions)
     : list(judge::PrepareList(questions))
@@ -18,4 +18,4 @@ judge::THearing TAnswerJudge::TModel::Hear(const data::TCivicsQuestion &question
     return judge::Hear(prepared, list, typed);
 }
 
-} // namespace oathmark
+} // namespace oathmark::judge

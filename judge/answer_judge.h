@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace oathmark {
+namespace oathmark::judge {
 
 // Judges a typed answer to a 2025 civics question as an officer hears a spoken one: by its
 // meaning, not its spelling. Case, punctuation, filler ("I think it is ..."), words in
@@ -42,4 +42,10 @@ private:
     std::unique_ptr<TModel> model_;
 };
 
+} // namespace oathmark::judge
+
+// The judge's public face, as tools outside the program call it: oathmark::JudgeAnswer.
+namespace oathmark {
+using judge::JudgeAnswer;
+using judge::TAnswerJudge;
 } // namespace oathmark

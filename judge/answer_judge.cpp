@@ -4,7 +4,7 @@
 #include "answer_hearing.h"
 #include "judge_model.h"
 
-namespace oathmark {
+namespace oathmark::judge {
 
 namespace {
 
@@ -39,4 +39,4 @@ TVerdict JudgeAnswer(const data::TCivicsQuestion &question, std::string_view typ
     return TAnswerJudge({&question, 1}).Judge(question, typed);
 }
 
-} // namespace oathmark
+} // namespace oathmark::judge

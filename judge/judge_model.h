@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace oathmark {
+namespace oathmark::judge {
 
 // What a judge prepares once for its list: the words that tell the list's facts apart and every
 // question's answers in all the ways they may be said.
@@ -20,4 +20,4 @@ struct TAnswerJudge::TModel {
     judge::TPreparedList list;
 };
 
-} // namespace oathmark
+} // namespace oathmark::judge

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answer_judge.h"
 
-namespace oathmark {
+namespace oathmark::judge {
 
 // In a file of its own: a program that judges only questions it holds itself links no list.
 TVerdict JudgeAnswer(int questionNumber, std::string_view typed)
@@ -10,4 +10,4 @@ TVerdict JudgeAnswer(int questionNumber, std::string_view typed)
     return judge.Judge(data::CivicsQuestion2025(questionNumber), typed);
 }
 
-} // namespace oathmark
+} // namespace oathmark::judge
