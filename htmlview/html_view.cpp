@@ -251,14 +251,21 @@ void THtmlView::TrimLinkTargets()
             if (trimmed != href)
                 untrimmed.emplace_back(it.fragment(), trimmed);
         }
+    // All in one edit, so that the page is laid out again once, not once for every link; and
+    // nothing kept to undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
     for (const auto &[fragment, trimmed] : untrimmed) {
-        QTextCursor cursor(document());
         cursor.setPosition(fragment.position());
         cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
         QTextCharFormat format;
         format.setAnchorHref(trimmed);
         cursor.mergeCharFormat(format);
     }
+    cursor.endEditBlock();
+    document()->setUndoRedoEnabled(undo);
 }
 
 QVariant THtmlView::loadResource(int type, const QUrl &name)

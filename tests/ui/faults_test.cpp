@@ -543,6 +543,10 @@ private slots:
             << "answers/1.html" << "file" << shown + "<img src=\"wide.png\">" << "wide picture" << "Shown.";
         QTest::newRow("a picture of 16 bits a channel")
             << "answers/1.html" << "file" << shown + "<img src=\"deep.png\">" << "deep picture" << "Shown.";
+        // Links whose targets lose their blanks: all trimmed in one edit of the page.
+        QTest::newRow("4,000 links with a blank before the target")
+            << "answers/1.html" << "file" << shown + Numbered("<a href=\" https://www.uscis.gov/%\">l</a> ", 0, 4000) << none
+            << "Shown.";
         // Pictures in formats our content does not use are never decoded: an SVG takes any time
         // and memory, and reads what files it names itself.
         QTest::newRow("an SVG of 5,000 squares over 2,800 pixels a side")
