@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -300,7 +301,7 @@ QVariant THtmlView::LoadPage(const QUrl &name)
     QByteArray bytes;
     QString reason;
     if (!ReadContentFile(NativePath(path), kLargestPage, bytes, reason))
-        return UnusablePageHtml(path, reason);
+        return UnusablePageHtml(path, reason, !QFileInfo::exists(path));
     std::string html;
     std::string refusal;
     if (!PrepareDecodedPage(DecodePage(bytes), html, refusal, &pageCost_))
@@ -407,14 +408,17 @@ std::string THtmlView::ReadStyleSheet(const QUrl &name)
     return sheet;
 }
 
-QString UnusablePageHtml(const QString &path, const QString &reason)
+QString UnusablePageHtml(const QString &path, const QString &reason, bool missing)
 {
+    // The advice helps only where the page is not there: one that is there but cannot be
+    // shown is not mended by starting elsewhere.
+    const QString advice = missing ? QStringLiteral("<p>Start Oathmark from the folder that holds its <i>study</i> and "
+                                                    "<i>answers</i> folders.</p>")
+                                   : QString();
     return QStringLiteral("<html><body style=\"font-family: Verdana; font-size: 12px\">"
                           "<p style=\"color: #800000; font-weight: bold\">This page is not available.</p>"
-                          "<p>Oathmark could not open <b>%1</b>. %2</p>"
-                          "<p>Start Oathmark from the folder that holds its <i>study</i> and <i>answers</i> "
-                          "folders.</p></body></html>")
-        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+                          "<p>Oathmark could not open <b>%1</b>. %2</p>%3</body></html>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), advice);
 }
 
 } // namespace oathmark

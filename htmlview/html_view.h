@@ -85,7 +85,8 @@ bool IsContentLink(const QUrl &link);
 // Whether a link goes to the desktop's browser or mail program.
 bool IsExternalLink(const QUrl &link);
 
-// The page shown in place of a content file that cannot be shown, with the reason.
-QString UnusablePageHtml(const QString &path, const QString &reason);
+// The page shown in place of a content file that cannot be shown, with the reason; for one
+// that is missing, the advice to start Oathmark from the folder of its pages.
+QString UnusablePageHtml(const QString &path, const QString &reason, bool missing = false);
 
 } // namespace oathmark

@@ -246,8 +246,15 @@ kept=$(find "$state_a" -maxdepth 1 -name 'study.kept-*')
   || fail "kept: $(ls -lR "$state_a")"
 chmod -R u+w "$kept"
 context="launchers started together"
-for round in 1 2 3; do
+# Each round starts from no state folder, or from links to other pages, which every launcher
+# then repairs at once.
+for round in 1 2 3 4 5 6; do
   "${as_a[@]}" rm -rf "$state_a"
+  if [ $((round % 2)) = 0 ]; then
+    "${as_a[@]}" mkdir -p "$state_a"
+    "${as_a[@]}" ln -s "$home_a/old-pages" "$state_a/study"
+    "${as_a[@]}" ln -s "$home_a/old-pages" "$state_a/answers"
+  fi
   jobs_started=()
   for start in $(seq 20); do
     "${as_a[@]}" "$system/bin/oathmark" >"$scratch/together-$start.log" 2>&1 &

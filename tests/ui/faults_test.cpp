@@ -319,6 +319,7 @@ private slots:
         const QString guide = form->StudyPage()->View()->toPlainText();
         QVERIFY(guide.contains(QStringLiteral("This page is not available")));
         QVERIFY(guide.contains(QDir(scratch_->Path()).filePath(QStringLiteral("study/1.html"))));
+        QVERIFY(guide.contains(QStringLiteral("Start Oathmark from the folder that holds its study and answers folders.")));
         QCOMPARE(OneQuestionTest(*form), QStringList());
         QVERIFY(QFile::exists(QStringLiteral("result.html")));
     }
@@ -376,7 +377,11 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].endsWith(message), qPrintable(errors[0]));
         QCOMPARE(form->EnsureTestPage()->Run().AskedCount(), 0);
-        QCOMPARE(view->toPlainText(), QStringLiteral("The report of this test could not be saved."));
+        // After a full disk the last report is there, whole, and the view says so.
+        QCOMPARE(view->toPlainText(), fault == QLatin1String("full")
+                                          ? QStringLiteral("The report of this test could not be saved. "
+                                                           "The report of the last test is kept.")
+                                          : QStringLiteral("The report of this test could not be saved."));
         if (fault == QLatin1String("full")) {
             QCOMPARE(ReadAll(report), lastReport); // whole, not cut to what fitted
             QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{report}); // nothing left behind
@@ -645,6 +650,8 @@ private slots:
         QString text = view->toPlainText();
         text.remove(QChar(0x200B));
         QVERIFY2(text.contains(shown), qPrintable(text.left(300)));
+        // A page that is there but cannot be shown is not mended by starting elsewhere.
+        QVERIFY2(!text.contains(QStringLiteral("Start Oathmark from the folder")), qPrintable(text.left(300)));
 
         // Another question, and back: the hostile page never stays under a question it does not
         // belong to.

@@ -6,6 +6,7 @@
 #include "error_display.h"
 #include "fonts.h"
 #include "interview_wording.h"
+#include "shown_text.h"
 #include "typed_text.h"
 #include "widget_factories.h"
 
@@ -528,8 +529,8 @@ void TInterviewPage::ShowVerdict()
 
     const bool typed = asked.verdict.has_value();
     saidText_->setVisible(typed);
-    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(said_)));
-    saidText_->setAccessibleName(QStringLiteral("You said: ") + said_);
+    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
+    saidText_->setAccessibleName(QStringLiteral("You said: ") + OnOneLine(said_));
 
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
