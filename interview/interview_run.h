@@ -29,15 +29,17 @@ struct TAskedQuestion {
     std::optional<TVerdict> verdict; // the judge's, when it heard a typed answer
     TCount count = TCount::None;     // what the question counts as; None until decided
 
-    // Counted against what the judge said.
+    // Counted against what the judge said. A judge that was not sure said neither, so the
+    // learner's choice overrules nothing.
     bool Overruled() const
     {
-        return verdict && *verdict != TVerdict::OwnAnswer && count != TCount::None &&
+        return verdict && *verdict != TVerdict::OwnAnswer && *verdict != TVerdict::NotSure && count != TCount::None &&
                (count == TCount::Right) != (*verdict == TVerdict::Accepted);
     }
 };
 
-enum class TRunEnd { Passed, NotPassed, Done }; // Done: a run without a pass mark
+// Done: a run without a pass mark; EndedEarly: ended by the learner, held to no pass mark.
+enum class TRunEnd { Passed, NotPassed, Done, EndedEarly };
 
 struct TRunResult {
     TRunEnd end = TRunEnd::Done;
@@ -72,7 +74,8 @@ public:
     void PractiseMissed();
 
     // Records the judge's verdict on the question on display: Accepted counts it right,
-    // NotAccepted wrong, OwnAnswer leaves the count to the learner. Throws std::logic_error
+    // NotAccepted wrong, OwnAnswer and NotSure leave the count to the learner (only the choice
+    // counts toward the stop rule). Throws std::logic_error
     // once the question is counted (the learner may overrule, not check again).
     void Judge(TVerdict verdict);
     // Counts the question on display right or wrong: the learner's own judgement, or an overrule
@@ -81,6 +84,9 @@ public:
     // Goes on from a counted question: finishes the run if its end has come, else shows the next
     // question. Throws std::logic_error while the question on display is not counted.
     void Next();
+    // Ends the run in progress as it stands: what was counted stays, a question not yet counted
+    // is dropped, and the result has no pass mark. Throws std::logic_error with no run in progress.
+    void EndEarly();
 
     bool Running() const { return state_ == TState::Asking; }
     bool Finished() const { return state_ == TState::Finished; }
@@ -110,6 +116,7 @@ private:
     std::span<const data::TCivicsQuestion> questions_;
     TRandomSource &random_;
     TState state_ = TState::Idle;
+    bool endedEarly_ = false;
     TInterviewMode mode_ = TInterviewMode::Test2025;
     TQuestionOrder order_ = TQuestionOrder::ListOrder;
     std::vector<int> pool_;    // not yet asked, in list order

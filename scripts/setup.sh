@@ -12,10 +12,11 @@ OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgte
 # and an XML reader, the Debian package tools (build-essential and debhelper build the package,
 # lintian checks it, dctrl-tools reads its control file), a virtual X display with its
 # authority tool and window inspector for the package's smoke test, clang with its sanitizer
-# and fuzzer runtimes, the locale sources for a comma locale, and the toolkit's SVG decoder,
-# which many desktops have and the views must never hand a content file to.
+# and fuzzer runtimes, the locale sources for a comma locale, faketime for the tests that set
+# the whole process's clock, and the toolkit's SVG decoder, which many desktops have and the
+# views must never hand a content file to.
 OATHMARK_TEST_PACKAGES=(desktop-file-utils libglib2.0-bin appstream libxml2-utils build-essential
-  dpkg-dev debhelper dctrl-tools file lintian xvfb xauth x11-utils clang libclang-rt-14-dev locales
+  dpkg-dev debhelper dctrl-tools file lintian xvfb xauth x11-utils clang libclang-rt-14-dev locales faketime
   libqt6svg6)
 
 oathmark_install_packages() {

@@ -149,7 +149,7 @@ private slots:
             QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
             copiedPart = QApplication::clipboard()->text();
         };
-        RunGuarded([&] { throw std::runtime_error(message.toStdString()); });
+        RunGuarded(seams_.reportError, [&] { throw std::runtime_error(message.toStdString()); });
         QTRY_COMPARE(closer.boxes.size(), 1);
         QVERIFY2(shown.contains(QChar(0x200B)), qPrintable(shown)); // broken for display
         QCOMPARE(copiedAll, message);
@@ -162,9 +162,9 @@ private slots:
         TBoxCloser closer;
         closer.whileOpen = [&] {
             if (closer.boxes.size() == 1)
-                RunGuarded([] { throw std::runtime_error("Raised behind the box"); });
+                RunGuarded(seams_.reportError, [] { throw std::runtime_error("Raised behind the box"); });
         };
-        RunGuarded([] { throw std::runtime_error("Stream write error"); });
+        RunGuarded(seams_.reportError, [] { throw std::runtime_error("Stream write error"); });
         QTRY_COMPARE(closer.boxes.size(), 1);
         QTest::qWait(200);
         QCOMPARE(closer.boxes, QStringList{"Stream write error."});

@@ -2,12 +2,14 @@
 #include "interview_page.h"
 
 #include "answer_judge.h"
-#include "error_boundary.h"
-#include "error_display.h"
+#include "dated_office_wording.h"
 #include "fonts.h"
+#include "interview_prompts.h"
 #include "interview_wording.h"
 #include "shown_text.h"
+#include "speech_recovery.h"
 #include "typed_text.h"
+#include "verdict_wording.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -96,11 +99,13 @@ QString FromData(std::string_view text)
 
 } // namespace
 
-const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes);
+const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedCharacters);
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , run_(data::CivicsQuestions2025(), seams.random)
+    , dateNow_(seams.dateNow)
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
@@ -122,6 +127,11 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
 }
 
 TInterviewPage::~TInterviewPage() = default;
+
+QDate TInterviewPage::Today() const
+{
+    return dateNow_ ? dateNow_().date() : QDate();
+}
 
 void TInterviewPage::BuildChooser()
 {
@@ -184,7 +194,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *header = new QHBoxLayout;
     positionText_ = Label(pane, "QuestionPosition", FieldFont(), kNavy);
     markText_ = Label(pane, "QuestionMark", FieldFont(), kMaroon, QStringLiteral("★ 65/20"));
-    markText_->setAccessibleName(QStringLiteral("One of the 20 questions of the 65/20 test"));
+    markText_->setAccessibleName(QStringLiteral("One of the %1 questions of the 65/20 test").arg(data::kCivics6520Count));
     progressText_ = Label(pane, "Progress", DefaultFont(), Qt::black);
     header->addWidget(positionText_);
     header->addWidget(markText_);
@@ -224,6 +234,8 @@ QWidget *TInterviewPage::BuildQuestionPane()
     layout->addLayout(answerRow);
 
     auto *verdictRow = new QHBoxLayout;
+    answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
+    verdictRow->addWidget(answerHint_);
     verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kGreen);
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
     saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
@@ -232,6 +244,10 @@ QWidget *TInterviewPage::BuildQuestionPane()
     verdictRow->addWidget(countText_);
     verdictRow->addWidget(saidText_, 1);
     layout->addLayout(verdictRow);
+    reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
+    reasonText_->setTextFormat(Qt::PlainText);
+    reasonText_->setWordWrap(true);
+    layout->addWidget(reasonText_);
 
     answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
     answersView_->setTabChangesFocus(true);
@@ -269,6 +285,12 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(readAloudButton_, &QPushButton::clicked, this, Guarded([this] { ReadAloudClick(); }));
     connect(readEachBox_, &QCheckBox::toggled, this, Guarded([this](bool on) { ReadEachToggled(on); }));
     connect(answerBox_, &QLineEdit::returnPressed, this, Guarded([this] { AnswerEntered(); }));
+    connect(answerBox_, &QLineEdit::textEdited, this, Guarded([this] {
+                if (nothingTyped_) {
+                    nothingTyped_ = false;
+                    Refresh();
+                }
+            }));
     connect(checkButton_, &QPushButton::clicked, this, Guarded([this] { CheckClick(); }));
     connect(showAnswerButton_, &QPushButton::clicked, this, Guarded([this] { ShowAnswerClick(); }));
     connect(capitalPlaceBox_, &QComboBox::currentIndexChanged, this, Guarded([this](int i) { CapitalChosen(i); }));
@@ -337,33 +359,43 @@ void TInterviewPage::ModeChosen()
 {
     const bool running = runShown_ && run_.Running();
     orderBox_->setEnabled(!running && ChosenMode() == TInterviewMode::EveryQuestion);
-    const TInterviewMode shown = running ? run_.Mode() : ChosenMode();
+    // No way chosen: the run of the missed questions, which no button stands for.
+    const TInterviewMode shown = running || modes_->checkedId() < 0 ? run_.Mode() : ChosenMode();
     SetAnnounced(ruleText_, QStringLiteral("Rule"), ModeRule(shown));
 }
 
 void TInterviewPage::StartClick()
 {
+    // What runs is what the page shows: the way chosen, or with none chosen the missed
+    // questions again.
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
-    run_.Start(ChosenMode(), order);
+    if (modes_->checkedId() < 0)
+        run_.TryAgain();
+    else
+        run_.Start(ChosenMode(), order);
     AskedAnew();
 }
 
 void TInterviewPage::EndClick()
 {
-    runShown_ = false;
+    run_.EndEarly();
     Refresh();
-    startButton_->setFocus(Qt::OtherFocusReason);
+    tryAgainButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::TryAgainClick()
 {
-    run_.TryAgain();
-    AskedAnew();
+    StartClick();
 }
 
 void TInterviewPage::PractiseMissedClick()
 {
     run_.PractiseMissed();
+    // None of the ways to choose is this run: none shows as chosen.
+    modes_->setExclusive(false);
+    for (QRadioButton *mode : modeButtons_)
+        mode->setChecked(false);
+    modes_->setExclusive(true);
     AskedAnew();
 }
 
@@ -371,7 +403,9 @@ void TInterviewPage::AskedAnew()
 {
     runShown_ = true;
     answerShown_ = false;
+    nothingTyped_ = false;
     said_.clear();
+    reason_.clear();
     answerBox_->clear();
     Refresh();
     answerBox_->setFocus(Qt::OtherFocusReason);
@@ -390,18 +424,37 @@ void TInterviewPage::AnswerEntered()
 
 void TInterviewPage::CheckClick()
 {
+    if (answerBox_->text().trimmed().isEmpty()) { // nothing to judge: counts nothing
+        nothingTyped_ = true;
+        Refresh();
+        answerBox_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     said_ = answerBox_->text();
-    run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
-    answerShown_ = true;
-    Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    const int number = run_.Current().number;
+    if (HolderMayHaveChanged(data::CivicsQuestion2025(number), Today())) {
+        // An office that may have changed is the learner's to judge, as a question about their
+        // state is.
+        reason_.clear();
+        run_.Judge(TVerdict::OwnAnswer);
+    } else {
+        const TJudgement judgement = JudgeAnswerWithReason(number, said_.toStdString());
+        reason_ = QString::fromStdString(judgement.reason);
+        run_.Judge(judgement.verdict);
+    }
+    // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
+    // where Enter chooses nothing.
+    ShowAnswerClick();
 }
 
 void TInterviewPage::ShowAnswerClick()
 {
     answerShown_ = true;
+    nothingTyped_ = false;
     Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    // Where the learner must count it, the focus waits on the answers, where Enter counts
+    // nothing; the two buttons are a Tab or an Alt letter away.
+    (nextButton_->isEnabled() ? static_cast<QWidget *>(nextButton_) : answersView_)->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::CountClick(TCount count)
@@ -440,8 +493,18 @@ void TInterviewPage::GuideLinkClicked(const QUrl &link)
         openGuide_(number);
 }
 
+bool TInterviewPage::focusNextPrevChild(bool next)
+{
+    // A control hidden while the page changes state would pass the focus along the chain, out of
+    // the page to the tabs, and a screen reader would say so: the page places the focus itself.
+    if (refreshing_)
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TInterviewPage::Refresh()
 {
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
     const bool running = runShown_ && run_.Running();
     const bool finished = runShown_ && run_.Finished();
     SetChoosing(!running);
@@ -474,8 +537,11 @@ void TInterviewPage::ShowQuestion()
     SetAnnounced(progressText_, QStringLiteral("Progress"), Progress(run_));
     questionText_->setText(FromData(question.text));
     questionText_->setAccessibleName(questionText_->text());
+    answerHint_->setVisible(nothingTyped_ && !answerShown_);
+    answerBox_->setAccessibleDescription(AnswerBoxDescription(questionText_->text(), answerHint_->isVisible()));
 
-    const bool own = question.own != data::TOwnAnswer::None;
+    const QDate today = Today();
+    const bool own = question.own != data::TOwnAnswer::None || HolderMayHaveChanged(question, today);
     answerBox_->setReadOnly(answerShown_);
     checkButton_->setEnabled(!answerShown_);
     showAnswerButton_->setEnabled(!answerShown_);
@@ -484,7 +550,7 @@ void TInterviewPage::ShowQuestion()
     answersView_->setVisible(own || answerShown_);
     if (own || answerShown_) {
         // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
-        const QString html = AcceptedAnswersHtml(question);
+        const QString html = DatedAnswersHtml(question, today);
         if (answersView_->property("shownHtml").toString() != html) {
             answersView_->setHtml(html);
             answersView_->setProperty("shownHtml", html);
@@ -498,32 +564,23 @@ void TInterviewPage::ShowVerdict()
     const TAskedQuestion &asked = run_.Current();
     const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
                                            countRightButton_, countWrongButton_, nextButton_};
+    reasonText_->setVisible(answerShown_ && asked.verdict && !reason_.isEmpty());
+    reasonText_->setText(ReasonWording(reason_));
+    reasonText_->setAccessibleName(ReasonWording(reason_));
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
-    if (!answerShown_)
+    if (!answerShown_) {
+        answersView_->setAccessibleDescription(QString());
         return;
+    }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
-    QString verdict;
-    QColor colour = kNavy;
-    if (judged && *asked.verdict == TVerdict::Accepted) {
-        verdict = QStringLiteral("Accepted");
-        colour = kGreen;
-    } else if (judged) {
-        verdict = QStringLiteral("Not accepted");
-        colour = kRed;
-    } else {
-        verdict = asked.verdict ? QStringLiteral("Judge your own answer") : QStringLiteral("Did you get it right?");
-    }
-    SetColors(verdictText_, colour);
+    const TVerdictWording wording = VerdictWording(asked);
+    const QString verdict = wording.text;
+    SetColors(verdictText_, wording.colour);
     SetAnnounced(verdictText_, QStringLiteral("Verdict"), verdict);
 
-    QString count;
-    if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
-                                             : QStringLiteral("You counted it wrong.");
-    else if (!judged && asked.count != TCount::None)
-        count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
+    const QString count = CountWording(asked);
     countText_->setText(count);
     countText_->setAccessibleName(count);
 
@@ -535,9 +592,11 @@ void TInterviewPage::ShowVerdict()
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
     nextButton_->setEnabled(asked.count != TCount::None);
+    nextButton_->setText(GoOnCaption(run_.EndReached()));
     const QString summary = count.isEmpty() ? verdict : verdict + QStringLiteral(". ") + count;
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
+    answersView_->setAccessibleDescription(nextButton_->isEnabled() ? summary : CountYourselfCue(summary + QLatin1Char('.')));
 }
 
 void TInterviewPage::ShowEnd()
@@ -553,7 +612,7 @@ void TInterviewPage::ShowEnd()
     const bool missed = !result.missed.empty();
     missedHeading_->setVisible(missed);
     missedView_->setVisible(missed);
-    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed) : QString());
+    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed, Today()) : QString());
     practiseMissedButton_->setVisible(missed);
     tryAgainButton_->setAccessibleDescription(heading + QStringLiteral(". ") + counts);
 }
@@ -561,21 +620,26 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
+        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(QStringLiteral("No speech engine is installed."));
+            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
             return nullptr;
         }
-        speaker_ = makeSpeaker_([this](const QString &message) { RunGuarded([&] { SpeechFailed(message); }); });
+        speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
+            RunGuarded([&] { SpeechFailed(failure); });
+        });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(why);
+            DisableSpeech(off + why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }
 
 void TInterviewPage::ReadAloudClick()
 {
-    if (ISpeaker *speaker = Speaker())
+    if (ISpeaker *speaker = Speaker()) {
+        speechStatus_->hide(); // a passing failure told of before is over
         speaker->Say(questionText_->text());
+    }
 }
 
 void TInterviewPage::ReadEachToggled(bool on)
@@ -584,20 +648,26 @@ void TInterviewPage::ReadEachToggled(bool on)
         Speaker(); // learns now whether it can, not at the next question
 }
 
-void TInterviewPage::SpeechFailed(const QString &message)
+void TInterviewPage::SpeechFailed(const TSpeechFailure &failure)
 {
     // An engine may tell of one failure several times (a sound system without a device does):
-    // the learner hears of the first, and reading aloud stays off.
+    // the learner hears of the first, and reading aloud stays off. A passing failure, already
+    // tried again, is told on the page and leaves it on.
     if (!speechOff_.isEmpty())
         return;
-    DisableSpeech(message);
-    ReportError(QStringLiteral("The question could not be read aloud: %1").arg(message));
+    const QString text = SpeechFailureText(failure);
+    if (failure.trouble == TSpeechTrouble::Passing) {
+        speechStatus_->setText(text);
+        speechStatus_->show();
+        return;
+    }
+    DisableSpeech(text);
+    reportError_(text);
 }
 
-void TInterviewPage::DisableSpeech(const QString &reason)
+void TInterviewPage::DisableSpeech(const QString &why)
 {
-    speechOff_ = reason;
-    const QString why = QStringLiteral("Reading aloud is not available: %1").arg(reason);
+    speechOff_ = why;
     {
         const QSignalBlocker blocker(readEachBox_);
         readEachBox_->setChecked(false);

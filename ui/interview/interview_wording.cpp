@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interview_wording.h"
 
+#include "dated_office_wording.h"
+
 #include <QStringList>
 
 namespace oathmark::ui {
@@ -54,13 +56,21 @@ QString ModeRule(TInterviewMode mode)
 {
     switch (mode) {
     case TInterviewMode::Test2025:
-        return QStringLiteral("Up to 20 of the 128 questions, at random. The officer stops at 12 right (passed) "
-                              "or 9 wrong (not passed).");
+        return QStringLiteral("Up to %1 of the %2 questions, at random. The officer stops at %3 right (passed) "
+                              "or %4 wrong (not passed).")
+            .arg(TInterviewRun::kMostAsked2025)
+            .arg(data::kCivicsQuestionCount)
+            .arg(TInterviewRun::kRightToPass2025)
+            .arg(TInterviewRun::kWrongToFail2025);
     case TInterviewMode::Test6520:
-        return QStringLiteral("10 of the 20 questions marked ★ 65/20, at random; 6 right pass. All 10 are asked "
-                              "here; the officer may stop sooner.");
+        return QStringLiteral("%1 of the %2 questions marked ★ 65/20, at random; %3 right pass. All %1 are asked "
+                              "here; the officer may stop sooner.")
+            .arg(TInterviewRun::kAsked6520)
+            .arg(data::kCivics6520Count)
+            .arg(TInterviewRun::kRightToPass6520);
     case TInterviewMode::EveryQuestion:
-        return QStringLiteral("All 128 questions, in order or shuffled, with a running count. No stop.");
+        return QStringLiteral("All %1 questions, in order or shuffled, with a running count. No stop.")
+            .arg(data::kCivicsQuestionCount);
     case TInterviewMode::Missed:
         return QStringLiteral("The questions you missed, in the order they were asked.");
     }
@@ -90,6 +100,8 @@ QString ResultHeading(TInterviewMode mode, const TRunResult &result)
         return QStringLiteral("Passed");
     case TRunEnd::NotPassed:
         return QStringLiteral("Not passed");
+    case TRunEnd::EndedEarly:
+        return QStringLiteral("Ended early");
     case TRunEnd::Done:
         break;
     }
@@ -100,13 +112,21 @@ QString ResultHeading(TInterviewMode mode, const TRunResult &result)
 QString ResultCounts(TInterviewMode mode, const TRunResult &result)
 {
     const QString tally = Tally(result.right, result.wrong);
+    if (result.end == TRunEnd::EndedEarly)
+        return QStringLiteral("%1 of %2 answered. You ended this run early.").arg(tally).arg(result.right + result.wrong);
     switch (mode) {
     case TInterviewMode::Test2025:
         return result.end == TRunEnd::Passed
-                   ? QStringLiteral("%1. 12 right pass the 2025 test.").arg(tally)
-                   : QStringLiteral("%1. The officer stops at 9 wrong, or after 20 questions.").arg(tally);
+                   ? QStringLiteral("%1. %2 right pass the 2025 test.").arg(tally).arg(TInterviewRun::kRightToPass2025)
+                   : QStringLiteral("%1. The officer stops at %2 wrong, or after %3 questions.")
+                         .arg(tally)
+                         .arg(TInterviewRun::kWrongToFail2025)
+                         .arg(TInterviewRun::kMostAsked2025);
     case TInterviewMode::Test6520:
-        return QStringLiteral("%1 of 10. 6 right pass the 65/20 test.").arg(tally);
+        return QStringLiteral("%1 of %2. %3 right pass the 65/20 test.")
+            .arg(tally)
+            .arg(TInterviewRun::kAsked6520)
+            .arg(TInterviewRun::kRightToPass6520);
     case TInterviewMode::EveryQuestion:
     case TInterviewMode::Missed:
         return QStringLiteral("%1 of %2.").arg(tally).arg(result.right + result.wrong);
@@ -127,7 +147,7 @@ QString AcceptedAnswersHtml(const data::TCivicsQuestion &question)
         .arg(HowManyToGive(question), AnswerListHtml(question), NotesHtml(question));
 }
 
-QString MissedQuestionsHtml(const std::vector<int> &missed)
+QString MissedQuestionsHtml(const std::vector<int> &missed, const QDate &today)
 {
     QString html;
     for (const int number : missed) {
@@ -135,8 +155,9 @@ QString MissedQuestionsHtml(const std::vector<int> &missed)
         QStringList accepted;
         for (const data::TCivicsAnswer &answer : question.answers)
             accepted << Escaped(answer.text);
-        const QString answers = question.own != data::TOwnAnswer::None
-                                    ? NotesHtml(question)
+        const QString dated = DatedMissedAnswersHtml(question, today);
+        const QString answers = !dated.isEmpty()                            ? dated
+                                : question.own != data::TOwnAnswer::None ? NotesHtml(question)
                                     : QStringLiteral("<p style=\"margin-bottom: 0px\">%1 %2</p>")
                                           .arg(HowManyToGive(question), accepted.join(QStringLiteral("; ")));
         html += QStringLiteral("<p style=\"margin-bottom: 0px\"><b>%1. %2</b></p>%3<p><a href=\"%4\">Open question %1 "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "seams.h"
 
 #include <QWidget>
@@ -15,13 +16,17 @@ class THtmlView;
 namespace oathmark::ui {
 
 // The "Study Guide" page: a chooser of the two guides and the view that shows the chosen one.
-class TStudyPage : public QWidget {
+class TStudyPage : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     explicit TStudyPage(const TSeams &seams, QWidget *parent = nullptr);
 
     QComboBox *Chooser() const { return comboBox1_; }
     THtmlView *View() const { return webBrowser1_; }
+
+    // Shows the guide that teaches 2025 question number (1 to 128), chosen in the chooser, at
+    // that question's heading, with the keyboard focus in the guide.
+    void OpenGuideAt(int questionNumber);
 
 public slots:
     // Shows "study/<chosen item + 1>.html".

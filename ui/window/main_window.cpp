@@ -3,14 +3,11 @@
 
 #include "about_page.h"
 #include "deferred_page.h"
-#include "error_boundary.h"
-#include "html_view.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
 #include "window_placement.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QShowEvent>
 #include <QTabBar>
@@ -27,14 +24,12 @@ QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light
 QTabBar::tab:focus { text-decoration: underline; }
 )";
 
-// The last question of the 2025 list that the government guide teaches.
-constexpr int kLastGovernmentQuestion = 72;
-
 } // namespace
 
 TForm1::TForm1(const TSeams &seams, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , TGuardedHandlers(seams.reportError)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -55,10 +50,11 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     studyPage_ = new TStudyPage(seams);
     practicePage_ = new TPracticePage(seams);
     // The test, interview and About pages have nothing to do before they are first opened.
-    testPage_ = new TDeferredPage([seams] { return new TTestPage(seams); });
+    testPage_ = new TDeferredPage([seams] { return new TTestPage(seams); }, seams.reportError);
     interviewPage_ = new TDeferredPage(
-        [this, seams] { return seams.makeInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); });
-    aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); });
+        [this, seams] { return seams.makeInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); },
+        seams.reportError);
+    aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); }, seams.reportError);
     pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
     pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
     pageControl1_->addTab(testPage_, QStringLiteral("Test Yourself"));
@@ -95,15 +91,9 @@ void TForm1::ShowPage(QWidget *page)
 
 void TForm1::OpenGuideAt(int questionNumber)
 {
-    // Questions 1 to 72 are taught in the government guide (the second), the rest in the
-    // history guide; each question's heading carries the anchor qN.
-    const int guide = questionNumber <= kLastGovernmentQuestion ? 1 : 0;
     guideLoaded_ = true; // the first activation must not take the reader back to the top
     ShowPage(studyPage_);
-    studyPage_->Chooser()->setCurrentIndex(guide);
-    studyPage_->ComboBox1Change();
-    studyPage_->View()->scrollToAnchor(QStringLiteral("q%1").arg(questionNumber));
-    studyPage_->View()->setFocus(Qt::OtherFocusReason);
+    studyPage_->OpenGuideAt(questionNumber);
 }
 
 bool TForm1::event(QEvent *event)
