@@ -9,6 +9,7 @@
 #include "page_palette.h"
 #include "page_zoom.h"
 #include "interview_wording.h"
+#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
@@ -594,8 +595,8 @@ void TInterviewPage::ShowVerdict()
 
     const bool typed = asked.verdict.has_value();
     saidText_->setVisible(typed);
-    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(said_)));
-    saidText_->setAccessibleName(QStringLiteral("You said: ") + said_);
+    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
+    saidText_->setAccessibleName(QStringLiteral("You said: ") + OnOneLine(said_));
 
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
