@@ -77,7 +77,10 @@ std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
             heard.words[w].word.token.wordOne || heard.pieceOf[w + 1] != heard.pieceOf[w])
             continue;
         const TLearnerWord &next = heard.words[w + 1];
-        if (Free(heard, w + 1) && !next.neutral && next.word.token.kind == TTokenKind::Word &&
+        // "6 days": a day is no general word after a number, though "Independence Day" is one.
+        const bool days = next.word.stem == "day" && !heard.question->questionStems.contains("day") &&
+                          !heard.question->answerStems.contains("day");
+        if (Free(heard, w + 1) && (!next.neutral || days) && next.word.token.kind == TTokenKind::Word &&
             !IsStopWord(next.word.token.text))
             return Found(TReason::OtherUnit, w + 1);
     }
@@ -147,7 +150,7 @@ std::optional<TFinding> OtherFact(const THeardAnswer &heard)
 // A name or a word of place or rank of an answer: the words whose order says who does what.
 bool IsRoleWord(const THeardAnswer &heard, const TLearnerWord &word)
 {
-    return heard.list->vocabulary.proper.contains(word.word.stem) ||
+    return heard.list->vocabulary.proper.contains(word.word.stem) || word.word.token.text == "#us" ||
            NameChangerOf(word.word.token.text) == TNameChanger::Foreign;
 }
 
@@ -345,6 +348,41 @@ std::optional<TFinding> UnplacedWord(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "Religious persecution": one answer heard ("Religious freedom") beside a word of another
+// answer of the question ("Escape persecution") that no answer heard takes: two answers run
+// together, and the judge cannot tell which the learner means.
+std::optional<TFinding> MixedAnswers(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        const TLearnerWord &word = heard.words[w];
+        if (!Free(heard, w) || word.neutral || word.word.token.kind != TTokenKind::Word ||
+            !heard.question->answerStems.contains(word.word.stem) || heard.pieces[heard.pieceOf[w]].example)
+            continue;
+        // A word of the variant heard here (another of its alternatives, a synonym it took once)
+        // is that answer's, not another's.
+        const std::size_t piece = heard.pieceOf[w];
+        bool here = false;
+        bool ofVariant = false;
+        for (const TFound &found : heard.matches) {
+            if (std::none_of(found.consumed.begin(), found.consumed.end(),
+                             [&](std::size_t k) { return heard.pieceOf[k] == piece; }))
+                continue;
+            here = true;
+            for (const auto *slots : {&found.variant->required, &found.variant->optional}) {
+                for (const TSlot &slot : *slots) {
+                    ofVariant = ofVariant || std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
+                                                         [&](const TWord &answer) {
+                                                             return SameWord(word, answer, TSpelling::Tolerant);
+                                                         });
+                }
+            }
+        }
+        if (here && !ofVariant)
+            return Found(TReason::UnplacedWord, w);
+    }
+    return std::nullopt;
+}
+
 constexpr std::array kRules = {
     TNamedRule{"RefusedAnswer", RefusedAnswer}, TNamedRule{"NothingHeard", NothingHeard},
     TNamedRule{"Negation", Negation},           TNamedRule{"Opposite", Opposite},
@@ -353,6 +391,7 @@ constexpr std::array kRules = {
     TNamedRule{"OtherPerson", OtherPerson},     TNamedRule{"Hedge", Hedge},
     TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"ChangedName", ChangedName},
     TNamedRule{"TooFew", TooFew},               TNamedRule{"UnplacedWord", UnplacedWord},
+    TNamedRule{"MixedAnswers", MixedAnswers},
 };
 
 } // namespace

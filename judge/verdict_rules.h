@@ -40,6 +40,7 @@ struct TNamedRule {
 // 12. ChangedName    a word that makes the answer name another thing ("state" court)
 // 13. TooFew         fewer answers than the question asks for
 // 14. UnplacedWord   (Not sure) an unknown word right before a word of the answer
+// 15. MixedAnswers   (Not sure) a word of another of the question's answers beside the one heard
 std::span<const TNamedRule> VerdictRules();
 
 // Runs the rules over what was heard.

@@ -26,6 +26,8 @@ TEST(JudgeRules, ANumberCountsTheAnswersThingOrNothing)
         {53, "there are nine seats", R::Accepted},
         {54, "5 justices", R::Accepted},
         {22, "6 yrs", R::Accepted},
+        {25, "2 days", R::OtherUnit},
+        {126, "Independence Day, Labor Day, Memorial Day", R::Accepted},
         {21, "one hundred senators", R::Accepted},
     });
 }
@@ -68,6 +70,10 @@ TEST(JudgeRules, AWordThatStopsOrEndsCannotBeLeftOut)
         {110, "to spread communism", R::NothingHeard},
         {111, "to help communism spread", R::NothingHeard},
         {112, "fought for racial discrimination", R::NothingHeard},
+        {112, "they fought to keep discrimination", R::NothingHeard},
+        {70, "refuse to pay taxes", R::Negation},
+        {37, "so the president does not become too powerful", R::Accepted},
+        {37, "so the president becomes too powerful", R::NothingHeard},
         {110, "to stop communism spreading", R::Accepted},
         {112, "they fought to end racial discrimination", R::Accepted},
     });
@@ -90,6 +96,8 @@ TEST(JudgeRules, ANameIsNeverMisspeltIntoAnother)
         {39, "James David Vance", R::Accepted},
         {39, "J. D. Vance", R::Accepted},
         {78, "Jeffersen", R::Accepted},
+        {83, "Ramilton", R::NothingHeard},
+        {83, "Hamiltn", R::Accepted},
     });
 }
 
@@ -132,15 +140,24 @@ TEST(JudgeRules, AnUnknownWordBeforeTheAnswerIsForTheLearnerToJudge)
     });
 }
 
+TEST(JudgeRules, TwoAnswersRunTogetherAreForTheLearnerToJudge)
+{
+    ExpectRows({
+        {73, "religious opportunity", R::UnplacedWord},
+        {69, "support or oppose an issue, vote", R::Accepted},
+        {127, "a holiday to honor soldiers who died in military service", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, AreTriedInTheStatedOrder)
 {
     std::vector<std::string> names;
     for (const judge::TNamedRule &rule : judge::VerdictRules())
         names.emplace_back(rule.name);
-    const std::vector<std::string> stated = {"RefusedAnswer", "NothingHeard", "Negation",  "Opposite",
-                                             "OtherUnit",     "OtherThing",   "OtherFact", "OtherRole",
-                                             "OtherPerson",   "Hedge",        "OtherQuestion", "ChangedName",
-                                             "TooFew",        "UnplacedWord"};
+    const std::vector<std::string> stated = {
+        "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
+        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion",
+        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.
