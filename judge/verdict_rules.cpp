@@ -150,7 +150,7 @@ std::optional<TFinding> OtherFact(const THeardAnswer &heard)
 // A name or a word of place or rank of an answer: the words whose order says who does what.
 bool IsRoleWord(const THeardAnswer &heard, const TLearnerWord &word)
 {
-    return heard.list->vocabulary.proper.contains(word.word.stem) || word.word.token.text == "#us" ||
+    return heard.list->vocabulary.proper.contains(word.word.stem) ||
            NameChangerOf(word.word.token.text) == TNameChanger::Foreign;
 }
 
@@ -186,6 +186,36 @@ std::optional<TFinding> OtherRole(const THeardAnswer &heard)
             const std::string &text = heard.words[w].word.token.text;
             if (Free(heard, w) && (text == "#us" || text == "america" || text == "american" || text == "americans"))
                 return Found(TReason::OtherRole, w);
+        }
+    }
+    return std::nullopt;
+}
+
+// "Aide to General George Patton" for "... George Washington", "the Iraqi military from Iran":
+// an answer heard in part whose left-out part is a name, with another word said in its piece
+// that no answer takes.
+std::optional<TFinding> InPlaceOfAName(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        if (found.matched == found.variant->required.size() || found.consumed.empty())
+            continue;
+        std::vector<bool> heardSlot(found.variant->required.size(), false);
+        bool nameLeftOut = false;
+        for (std::size_t s = 0; s < found.variant->required.size(); ++s) {
+            const TSlot &slot = found.variant->required[s];
+            const bool said = std::any_of(found.positions.begin(), found.positions.begin() +
+                                                                       static_cast<std::ptrdiff_t>(found.matched),
+                                          [&](std::size_t position) { return position == slot.position; });
+            nameLeftOut = nameLeftOut || (!said && slot.alternatives.front().proper);
+        }
+        if (!nameLeftOut)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (std::size_t w = heard.pieces[piece].begin; w < heard.pieces[piece].end; ++w) {
+            const TLearnerWord &word = heard.words[w];
+            if (Free(heard, w) && !word.neutral && word.word.token.kind == TTokenKind::Word &&
+                !heard.question->answerStems.contains(word.word.stem))
+                return Found(TReason::OtherFact, w);
         }
     }
     return std::nullopt;
@@ -389,7 +419,8 @@ constexpr std::array kRules = {
     TNamedRule{"OtherUnit", OtherUnit},         TNamedRule{"OtherThing", OtherThing},
     TNamedRule{"OtherFact", OtherFact},         TNamedRule{"OtherRole", OtherRole},
     TNamedRule{"OtherPerson", OtherPerson},     TNamedRule{"Hedge", Hedge},
-    TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"ChangedName", ChangedName},
+    TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"InPlaceOfAName", InPlaceOfAName},
+    TNamedRule{"ChangedName", ChangedName},
     TNamedRule{"TooFew", TooFew},               TNamedRule{"UnplacedWord", UnplacedWord},
     TNamedRule{"MixedAnswers", MixedAnswers},
 };

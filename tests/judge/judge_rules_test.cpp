@@ -84,6 +84,10 @@ TEST(JudgeRules, NamesKeepTheirPlaces)
     ExpectRows({
         {114, "to force the Kuwaiti military from Iraq", R::OtherRole},
         {114, "to force the Iraqi army out of Kuwait", R::Accepted},
+        {114, "to force the Iraqi army out of Turkey", R::OtherFact},
+        {89, "aide to General George Custer", R::OtherFact},
+        {89, "aide to General Washington", R::Accepted},
+        {82, "the Constitution of the United States", R::Accepted},
     });
 }
 
@@ -156,7 +160,7 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
         names.emplace_back(rule.name);
     const std::vector<std::string> stated = {
         "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
-        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion",
+        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion", "InPlaceOfAName",
         "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
