@@ -48,9 +48,23 @@ std::optional<TFinding> Negation(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "They stopped the passing of the Constitution" for "supported passing": a word that stops what
+// it names, where no answer heard has one.
+bool StopsWhatFollows(const TLearnerWord &word)
+{
+    const std::string &stem = word.word.stem;
+    return word.word.token.kind == TTokenKind::Word &&
+           (stem == Stem("stop") || stem == Stem("prevent") || stem == Stem("halt") || stem == Stem("block"));
+}
+
 // "noncitizens" for citizens, "non-citizens", "unequal representation".
 std::optional<TFinding> Opposite(const THeardAnswer &heard)
 {
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (Free(heard, w) && StopsWhatFollows(heard.words[w]) &&
+            !heard.question->questionStems.contains(heard.words[w].word.stem))
+            return Found(TReason::Opposite, w);
+    }
     for (std::size_t w = 0; w < heard.words.size(); ++w) {
         if (!Free(heard, w) || heard.words[w].word.token.kind != TTokenKind::Word)
             continue;
@@ -191,9 +205,9 @@ std::optional<TFinding> OtherRole(const THeardAnswer &heard)
     return std::nullopt;
 }
 
-// "Aide to General George Patton" for "... George Washington", "the Iraqi military from Iran":
-// an answer heard in part whose left-out part is a name, with another word said in its piece
-// that no answer takes.
+// "Aide to General George Patton" for "... George Washington", "the Iraqi military from Iran",
+// "President during the Civil War" for "... the War of 1812": an answer heard in part whose
+// left-out part is a name or a number, with another word said in its piece that no answer takes.
 std::optional<TFinding> InPlaceOfAName(const THeardAnswer &heard)
 {
     for (const TFound &found : heard.matches) {
@@ -206,7 +220,8 @@ std::optional<TFinding> InPlaceOfAName(const THeardAnswer &heard)
             const bool said = std::any_of(found.positions.begin(), found.positions.begin() +
                                                                        static_cast<std::ptrdiff_t>(found.matched),
                                           [&](std::size_t position) { return position == slot.position; });
-            nameLeftOut = nameLeftOut || (!said && slot.alternatives.front().proper);
+            const TWord &word = slot.alternatives.front();
+            nameLeftOut = nameLeftOut || (!said && (word.proper || word.token.kind == TTokenKind::Number));
         }
         if (!nameLeftOut)
             continue;
@@ -366,13 +381,21 @@ std::optional<TFinding> UnplacedWord(const THeardAnswer &heard)
 {
     for (std::size_t w = 0; w + 1 < heard.words.size(); ++w) {
         const TLearnerWord &word = heard.words[w];
-        const TLearnerWord &next = heard.words[w + 1];
+        // The next word that is not an article ("hides the parts of government").
+        std::size_t after = w + 1;
+        const auto article = [&](std::size_t k) {
+            const std::string &text = heard.words[k].word.token.text;
+            return text == "the" || text == "a" || text == "an";
+        };
+        while (after + 1 < heard.words.size() && heard.pieceOf[after] == heard.pieceOf[w] && article(after))
+            ++after;
+        const TLearnerWord &next = heard.words[after];
         const std::string &text = word.word.token.text;
         const bool otherScript = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
         if (Free(heard, w) && !word.neutral && !word.known && !otherScript && word.changer == TNameChanger::None &&
             word.word.token.kind == TTokenKind::Word && text.size() > 2 &&
             !heard.question->answerStems.contains(word.word.stem) && !heard.pieces[heard.pieceOf[w]].example &&
-            heard.pieceOf[w + 1] == heard.pieceOf[w] && heard.used[w + 1] && next.word.token.kind == TTokenKind::Word)
+            heard.pieceOf[after] == heard.pieceOf[w] && heard.used[after] && next.word.token.kind == TTokenKind::Word)
             return Found(TReason::UnplacedWord, w);
     }
     return std::nullopt;

@@ -72,6 +72,7 @@ TEST(JudgeRules, AWordThatStopsOrEndsCannotBeLeftOut)
         {112, "fought for racial discrimination", R::NothingHeard},
         {112, "they fought to keep discrimination", R::NothingHeard},
         {70, "refuse to pay taxes", R::Negation},
+        {84, "they stopped people from passing the Constitution", R::Opposite},
         {37, "so the president does not become too powerful", R::Accepted},
         {37, "so the president becomes too powerful", R::NothingHeard},
         {110, "to stop communism spreading", R::Accepted},
@@ -87,6 +88,8 @@ TEST(JudgeRules, NamesKeepTheirPlaces)
         {114, "to force the Iraqi army out of Turkey", R::OtherFact},
         {89, "aide to General George Custer", R::OtherFact},
         {89, "aide to General Washington", R::Accepted},
+        {88, "president during the Spanish war", R::OtherFact},
+        {88, "president during the War of 1812", R::Accepted},
         {82, "the Constitution of the United States", R::Accepted},
     });
 }
@@ -140,6 +143,8 @@ TEST(JudgeRules, AnUnknownWordBeforeTheAnswerIsForTheLearnerToJudge)
     ExpectRows({
         {2, "the Bolivian constitution", R::UnplacedWord},
         {2, "our beloved Constitution", R::UnplacedWord},
+        {3, "it hides the parts of government", R::UnplacedWord},
+        {73, "they wanted to be free", R::Accepted},
         {2, "the constitution, I am quite certain", R::Accepted},
     });
 }
