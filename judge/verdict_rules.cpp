@@ -401,6 +401,50 @@ std::optional<TFinding> UnplacedWord(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "Because Germany helped civilian ships" for "... attacked U.S. (civilian) ships", "it
+// decides who is elected governor": an answer heard in part, and where the left-out part would
+// stand, a word no answer takes. It may say the same in other words, or something else: the
+// learner compares.
+std::optional<TFinding> InPlaceOfAPart(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        const TVariant &variant = *found.variant;
+        if (found.matched == variant.required.size() || found.matched == 0)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (const TSlot &slot : variant.required) {
+            const auto said = found.positions.begin() + static_cast<std::ptrdiff_t>(found.matched);
+            if (std::find(found.positions.begin(), said, slot.position) != said)
+                continue;
+            // Between the typed words of the slots said just before and just after it.
+            std::size_t from = heard.pieces[piece].begin;
+            std::size_t to = heard.pieces[piece].end;
+            std::size_t before = 0, after = static_cast<std::size_t>(-1);
+            for (std::size_t k = 0; k < found.matched; ++k) {
+                const std::size_t position = found.positions[k];
+                const std::size_t at = found.consumed[k];
+                if (heard.pieceOf[at] != piece)
+                    continue;
+                if (position < slot.position && position >= before) {
+                    before = position;
+                    from = at + 1;
+                }
+                if (position > slot.position && position < after) {
+                    after = position;
+                    to = at;
+                }
+            }
+            for (std::size_t w = from; w < to && w < heard.words.size(); ++w) {
+                const TLearnerWord &word = heard.words[w];
+                if (Free(heard, w) && !word.neutral && word.word.token.kind == TTokenKind::Word &&
+                    word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem))
+                    return Found(TReason::UnplacedWord, w);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // "Religious persecution": one answer heard ("Religious freedom") beside a word of another
 // answer of the question ("Escape persecution") that no answer heard takes: two answers run
 // together, and the judge cannot tell which the learner means.
@@ -445,7 +489,7 @@ constexpr std::array kRules = {
     TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"InPlaceOfAName", InPlaceOfAName},
     TNamedRule{"ChangedName", ChangedName},
     TNamedRule{"TooFew", TooFew},               TNamedRule{"UnplacedWord", UnplacedWord},
-    TNamedRule{"MixedAnswers", MixedAnswers},
+    TNamedRule{"MixedAnswers", MixedAnswers},   TNamedRule{"InPlaceOfAPart", InPlaceOfAPart},
 };
 
 } // namespace

@@ -42,6 +42,7 @@ struct TNamedRule {
 // 14. TooFew         fewer answers than the question asks for
 // 15. UnplacedWord   (Not sure) an unknown word right before a word of the answer
 // 16. MixedAnswers   (Not sure) a word of another of the question's answers beside the one heard
+// 17. InPlaceOfAPart (Not sure) a word no answer takes where a left-out part would stand
 std::span<const TNamedRule> VerdictRules();
 
 // Runs the rules over what was heard.

@@ -158,6 +158,18 @@ TEST(JudgeRules, TwoAnswersRunTogetherAreForTheLearnerToJudge)
     });
 }
 
+TEST(JudgeRules, AnotherWordWhereAPartOfTheAnswerIsLeftOutIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {101, "because Germany sank U.S. ships", R::UnplacedWord},
+        {49, "it decides who is elected governor", R::UnplacedWord},
+        {95, "it sold slaves in the Confederacy", R::UnplacedWord},
+        {127, "a day to honor soldiers who died in war", R::UnplacedWord},
+        {101, "because Germany attacked ships", R::Accepted},
+        {95, "freed the slaves in the Confederacy", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, AreTriedInTheStatedOrder)
 {
     std::vector<std::string> names;
@@ -166,7 +178,7 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
     const std::vector<std::string> stated = {
         "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
         "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion", "InPlaceOfAName",
-        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers"};
+        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers", "InPlaceOfAPart"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.
