@@ -193,7 +193,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *header = new QHBoxLayout;
     positionText_ = Label(pane, "QuestionPosition", FieldFont(), kNavy);
     markText_ = Label(pane, "QuestionMark", FieldFont(), kMaroon, QStringLiteral("★ 65/20"));
-    markText_->setAccessibleName(QStringLiteral("One of the 20 questions of the 65/20 test"));
+    markText_->setAccessibleName(QStringLiteral("One of the %1 questions of the 65/20 test").arg(data::kCivics6520Count));
     progressText_ = Label(pane, "Progress", DefaultFont(), Qt::black);
     header->addWidget(positionText_);
     header->addWidget(markText_);
@@ -431,15 +431,18 @@ void TInterviewPage::CheckClick()
     }
     said_ = answerBox_->text();
     const int number = run_.Current().number;
-    // An office that may have changed is the learner's to judge, as a question about their state is.
     if (HolderMayHaveChanged(data::CivicsQuestion2025(number), Today())) {
+        // An office that may have changed is the learner's to judge, as a question about their
+        // state is.
         reason_.clear();
         run_.Judge(TVerdict::OwnAnswer);
     } else {
         const TJudgement judgement = JudgeAnswerWithReason(number, said_.toStdString());
         reason_ = QString::fromStdString(judgement.reason);
-        run_.Judge(judgement.verdict); // Not sure leaves it uncounted, so the focus waits on the answers
+        run_.Judge(judgement.verdict);
     }
+    // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
+    // where Enter chooses nothing.
     ShowAnswerClick();
 }
 
