@@ -6,6 +6,7 @@
 #include "error_display.h"
 #include "fonts.h"
 #include "interview_wording.h"
+#include "progress_pane.h"
 #include "typed_text.h"
 #include "widget_factories.h"
 
@@ -107,6 +108,8 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 26, 8, 6);
     layout->setSpacing(4);
+    progressPane_ = new TProgressPane(
+        seams, openGuide_, [this](std::vector<int> questions) { PractiseList(std::move(questions)); }, this);
     BuildChooser();
 
     panes_ = Named(new QStackedWidget(this), "InterviewPanes");
@@ -138,6 +141,8 @@ void TInterviewPage::BuildChooser()
         modes_->addButton(modeButtons_[i], static_cast<int>(i));
         row->addWidget(modeButtons_[i]);
     }
+    row->addWidget(progressPane_->ReviewChoice());
+    modes_->addButton(progressPane_->ReviewChoice(), 3);
     modeButtons_[0]->setChecked(true);
     orderBox_ = Named(new QComboBox(this), "OrderBox");
     orderBox_->addItems({QStringLiteral("in order"), QStringLiteral("shuffled")});
@@ -169,7 +174,7 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "asks them. Type your answer and press Enter, or answer aloud and press Show answer. "
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
-    layout->addStretch(1);
+    layout->addWidget(progressPane_, 1);
     return pane;
 }
 
@@ -299,6 +304,8 @@ QWidget *TInterviewPage::BuildEndPane()
     buttons->addWidget(tryAgainButton_);
     buttons->addWidget(practiseMissedButton_);
     buttons->addStretch(1);
+    progressButton_ = Button(pane, "ShowProgressButton", QStringLiteral("Show my &progress"));
+    buttons->addWidget(progressButton_);
     layout->addLayout(buttons);
     layout->addStretch(0);
 
@@ -306,6 +313,7 @@ QWidget *TInterviewPage::BuildEndPane()
             Guarded([this](const QUrl &link) { GuideLinkClicked(link); }));
     connect(tryAgainButton_, &QPushButton::clicked, this, Guarded([this] { TryAgainClick(); }));
     connect(practiseMissedButton_, &QPushButton::clicked, this, Guarded([this] { PractiseMissedClick(); }));
+    connect(progressButton_, &QPushButton::clicked, this, Guarded([this] { EndClick(); }));
     return pane;
 }
 
@@ -318,6 +326,9 @@ void TInterviewPage::SetTabOrder()
                                     practiseMissedButton_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setTabOrder(modeButtons_[2], progressPane_->ReviewChoice());
+    setTabOrder(practiseMissedButton_, progressButton_);
+    progressPane_->ChainTabOrder(endButton_);
 }
 
 TInterviewMode TInterviewPage::ChosenMode() const
@@ -327,6 +338,8 @@ TInterviewMode TInterviewPage::ChosenMode() const
         return TInterviewMode::Test6520;
     case 2:
         return TInterviewMode::EveryQuestion;
+    case 3:
+        return TInterviewMode::Review;
     default:
         return TInterviewMode::Test2025;
     }
@@ -343,7 +356,10 @@ void TInterviewPage::ModeChosen()
 void TInterviewPage::StartClick()
 {
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
-    run_.Start(ChosenMode(), order);
+    if (ChosenMode() == TInterviewMode::Review)
+        run_.StartReview(progressPane_->ReviewList());
+    else
+        run_.Start(ChosenMode(), order);
     AskedAnew();
 }
 
@@ -366,8 +382,15 @@ void TInterviewPage::PractiseMissedClick()
     AskedAnew();
 }
 
+void TInterviewPage::PractiseList(std::vector<int> questions)
+{
+    run_.StartReview(std::move(questions));
+    AskedAnew();
+}
+
 void TInterviewPage::AskedAnew()
 {
+    progressPane_->Asked();
     runShown_ = true;
     answerShown_ = false;
     said_.clear();
@@ -391,6 +414,7 @@ void TInterviewPage::CheckClick()
 {
     said_ = answerBox_->text();
     run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
+    progressPane_->Counted(run_.Current(), run_.Mode());
     answerShown_ = true;
     Refresh();
     (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
@@ -406,6 +430,7 @@ void TInterviewPage::ShowAnswerClick()
 void TInterviewPage::CountClick(TCount count)
 {
     run_.Count(count);
+    progressPane_->Counted(run_.Current(), run_.Mode());
     Refresh();
     nextButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -460,6 +485,7 @@ void TInterviewPage::SetChoosing(bool choosing)
 {
     for (QRadioButton *mode : modeButtons_)
         mode->setEnabled(choosing);
+    progressPane_->ReviewChoice()->setEnabled(choosing);
     startButton_->setVisible(choosing);
     endButton_->setVisible(!choosing);
 }

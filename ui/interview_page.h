@@ -23,6 +23,8 @@ class QUrl;
 
 namespace oathmark::ui {
 
+class TProgressPane;
+
 // The "2025 Interview" page: rehearses the 2025 civics test one question at a time. The learner
 // types an answer, which the answer judge hears as an officer would, or answers aloud and looks;
 // may overrule any verdict; and ends on the officer's verdict with the questions missed.
@@ -52,6 +54,7 @@ private:
     void NextClick();
     void TryAgainClick();
     void PractiseMissedClick();
+    void PractiseList(std::vector<int> questions);
     void AnswerEntered();
     void ModeChosen();
     void CapitalChosen(int index);
@@ -81,6 +84,7 @@ private:
     bool answerShown_ = false; // the answers are on display for the current question
     QString said_;             // what the learner typed, as checked
 
+    TProgressPane *progressPane_; // the review, the map and the date; keeps each answer
     QButtonGroup *modes_;
     std::array<QRadioButton *, 3> modeButtons_;
     QComboBox *orderBox_;
@@ -119,6 +123,7 @@ private:
     QTextBrowser *missedView_;
     QPushButton *tryAgainButton_;
     QPushButton *practiseMissedButton_;
+    QPushButton *progressButton_;
 };
 
 } // namespace oathmark::ui

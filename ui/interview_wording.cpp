@@ -63,6 +63,9 @@ QString ModeRule(TInterviewMode mode)
         return QStringLiteral("All 128 questions, in order or shuffled, with a running count. No stop.");
     case TInterviewMode::Missed:
         return QStringLiteral("The questions you missed, in the order they were asked.");
+    case TInterviewMode::Review:
+        return QStringLiteral("The questions due for review first, then those you are most likely to have "
+                              "forgotten, then new ones. No stop.");
     }
     return {};
 }
@@ -109,6 +112,7 @@ QString ResultCounts(TInterviewMode mode, const TRunResult &result)
         return QStringLiteral("%1 of 10. 6 right pass the 65/20 test.").arg(tally);
     case TInterviewMode::EveryQuestion:
     case TInterviewMode::Missed:
+    case TInterviewMode::Review:
         return QStringLiteral("%1 of %2.").arg(tally).arg(result.right + result.wrong);
     }
     return tally;

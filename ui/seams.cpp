@@ -2,6 +2,7 @@
 #include "seams.h"
 
 #include "error_box_text.h"
+#include "state_folder.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -21,6 +22,11 @@ TClock SteadyClock()
     QElapsedTimer started;
     started.start();
     return [started] { return started.elapsed(); };
+}
+
+std::string LearnersStateFolder()
+{
+    return progress::PrepareStateFolder(progress::ProcessStateEnvironment());
 }
 
 QDateTime SystemDateTime()

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -31,6 +32,9 @@ using TDateSource = std::function<QDateTime()>;
 using TLocaleSource = std::function<QLocale()>;
 // Shows question number (1 to 128) in the study guide that teaches it.
 using TGuideOpener = std::function<void(int questionNumber)>;
+// Makes (as needed) and returns the folder that keeps the learner's record of answers; throws
+// progress::TRecordError saying why their progress cannot be kept there.
+using TRecordFolder = std::function<std::string()>;
 // Makes the "2025 Interview" page, given the window's seams and the way to its guides.
 using TInterviewPageMaker = std::function<QWidget *(const TSeams &seams, TGuideOpener openGuide)>;
 
@@ -54,6 +58,9 @@ struct TSeams {
     // Today's date: what is due for review, the days to an interview, whether a dated fact
     // (an office holder) may have changed.
     TDateSource dateNow;
+    // Where the learner's record is kept (the learner's files are a side effect): their state
+    // folder in the program, a scratch folder in tests. None: progress is not kept.
+    TRecordFolder recordFolder;
 };
 
 // The real error presenter: a modal box with the error icon and an OK button.
@@ -62,6 +69,8 @@ void ShowModalErrorBox(const QString &title, const QString &message);
 TClock SteadyClock();
 // The real date source: the system's local date and time (QDateTime::currentDateTime()).
 QDateTime SystemDateTime();
+// The real record folder: $XDG_STATE_HOME/oathmark, under the state folder's rules.
+std::string LearnersStateFolder();
 // The real link opener: the desktop's own (QDesktopServices).
 void OpenWithDesktop(const QUrl &link);
 // The real locale source: the system's (QLocale::system()).

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -17,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace oathmark::test {
 
@@ -135,7 +137,7 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }};
+                [this] { return date; }, [this] { return RecordFolder(); }};
     }
 
     TTestRandom random;
@@ -146,6 +148,20 @@ public:
     ui::TInterviewPageMaker pages = &LinkedInterviewPage;
     // A fixed local date, so that no test depends on the day it runs.
     QDateTime date{QDate(2026, 12, 15), QTime(10, 0)};
+    // Where the learner's record is kept: a scratch folder of its own, made when first asked
+    // for; a test may name another, or one that throws, to see the record refused.
+    std::function<std::string()> recordFolder;
+
+private:
+    std::string RecordFolder()
+    {
+        if (recordFolder)
+            return recordFolder();
+        if (!scratchRecord_)
+            scratchRecord_ = std::make_unique<QTemporaryDir>();
+        return scratchRecord_->path().toStdString();
+    }
+    std::unique_ptr<QTemporaryDir> scratchRecord_;
 };
 
 } // namespace oathmark::test
