@@ -3,7 +3,6 @@
 
 #include "civics_2025.h"
 #include "error_boundary.h"
-#include "error_display.h"
 #include "fonts.h"
 #include "progress_wording.h"
 #include "question_map.h"
@@ -117,6 +116,7 @@ bool ConfirmWithBox(QWidget *parent, const QString &title, const QString &text, 
 TProgressPane::TProgressPane(const TSeams &seams, TGuideOpener openGuide, TPractise practise, QWidget *parent,
                              TConfirmer confirm)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , book_(std::make_unique<TProgressBook>(seams.recordFolder, seams.dateNow))
     , openGuide_(std::move(openGuide))
     , practise_(std::move(practise))
@@ -159,7 +159,7 @@ TProgressPane::TProgressPane(const TSeams &seams, TGuideOpener openGuide, TPract
     outlookText_ = Text(this, "OutlookText");
     layout->addWidget(outlookText_);
 
-    map_ = new TQuestionMap(this);
+    map_ = new TQuestionMap(seams.reportError, this);
     layout->addWidget(map_);
     auto *mapRow = new QHBoxLayout;
     mapRow->addWidget(Legend(this), 1);
@@ -259,7 +259,7 @@ void TProgressPane::ForgetClick()
                   QStringLiteral("&Forget")))
         return;
     if (const QString why = book_->Forget(); !why.isEmpty())
-        ReportError(QStringLiteral("Your progress could not be forgotten: %1.").arg(why));
+        reportError_(QStringLiteral("Your progress could not be forgotten: %1.").arg(why));
     {
         const QSignalBlocker blockBox(test6520Box_);
         const QSignalBlocker blockDate(dateBox_);

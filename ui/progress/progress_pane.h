@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "interview_run.h"
 #include "progress_book.h"
 #include "seams.h"
@@ -30,7 +31,7 @@ bool ConfirmWithBox(QWidget *parent, const QString &title, const QString &text, 
 // The learner's progress on the 2025 Interview page: the Review choice, the map of the 128,
 // the test they take, their interview date with the chance of passing on it, and forgetting it
 // all. It keeps each answer the page judges; the page asks it what to review.
-class TProgressPane : public QWidget {
+class TProgressPane : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     // Practises these questions now (a review, or one question from the map).

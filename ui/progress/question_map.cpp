@@ -155,7 +155,8 @@ void TMapSquare::contextMenuEvent(QContextMenuEvent *event)
     menu.exec(event->globalPos());
 }
 
-TQuestionMap::TQuestionMap(QWidget *parent) : QWidget(parent)
+TQuestionMap::TQuestionMap(TErrorReporter reportError, QWidget *parent)
+    : QWidget(parent), TGuardedHandlers(std::move(reportError))
 {
     setObjectName(QStringLiteral("QuestionMap"));
     setAccessibleName(QStringLiteral("Map of the 128 questions"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "question_states.h"
 
 #include <QAbstractButton>
@@ -46,12 +47,12 @@ private:
 // The 128 questions of the 2025 list in its order, a row (or two) a section. Enter, Space or a
 // click practises a question; Tab reaches the map once and the arrow keys walk it; the current
 // square is the one the study-guide action opens.
-class TQuestionMap : public QWidget {
+class TQuestionMap : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     static constexpr int kColumns = 24;
 
-    explicit TQuestionMap(QWidget *parent = nullptr);
+    explicit TQuestionMap(TErrorReporter reportError, QWidget *parent = nullptr);
 
     struct TSquare {
         progress::TStanding standing = progress::TStanding::New;

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "answer_judge.h"
+
+namespace oathmark::judge {
+
+// In a file of its own: a program that judges only questions it holds itself links no list.
+TVerdict JudgeAnswer(int questionNumber, std::string_view typed)
+{
+    static const TAnswerJudge judge(data::CivicsQuestions2025());
+    return judge.Judge(data::CivicsQuestion2025(questionNumber), typed);
+}
+
+} // namespace oathmark::judge

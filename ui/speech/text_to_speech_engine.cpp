@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The speech module: the one place that uses Qt TextToSpeech. The program loads it on the first
+// use of speech (text_to_speech.cpp), so that neither it nor the speech library loads at start-up.
+#include "speaker.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QTextToSpeech>
+
+namespace oathmark::ui {
+namespace {
+
+// The English locale to speak in, American first; an invalid locale when there is none.
+QLocale EnglishLocale(const QTextToSpeech &engine)
+{
+    const QList<QLocale> locales = engine.availableLocales();
+    const QLocale american(QLocale::English, QLocale::UnitedStates);
+    if (locales.contains(american))
+        return american;
+    for (const QLocale &locale : locales)
+        if (locale.language() == QLocale::English)
+            return locale;
+    return QLocale(QLocale::C);
+}
+
+// Whether a failure will come again at every try. The engines name a missing device or voice
+// in their message ("No audio device specified.", "No voices available"); a broken stream or a
+// failed synthesis ("Audio streaming error.") passes.
+TSpeechTrouble Trouble(QTextToSpeech::ErrorReason reason, const QString &message)
+{
+    if (message.contains(QLatin1String("device"), Qt::CaseInsensitive))
+        return TSpeechTrouble::NoSoundDevice;
+    if (message.contains(QLatin1String("voice"), Qt::CaseInsensitive))
+        return TSpeechTrouble::NoVoice;
+    switch (reason) {
+    case QTextToSpeech::ErrorReason::Initialization:
+    case QTextToSpeech::ErrorReason::Configuration:
+        return TSpeechTrouble::EngineBroken;
+    default:
+        return TSpeechTrouble::Passing;
+    }
+}
+
+class TTextToSpeechSpeaker final : public ISpeaker {
+public:
+    TTextToSpeechSpeaker(const QStringList &engines, TSpeechErrorHandler onError)
+        : onError_(std::move(onError))
+    {
+        const QStringList installed = QTextToSpeech::availableEngines();
+        for (const QString &name : engines) {
+            if (!installed.contains(name))
+                continue;
+            auto engine = std::make_unique<QTextToSpeech>(name);
+            if (engine->state() == QTextToSpeech::Error) {
+                unavailable_ = QStringLiteral("The speech engine did not start: %1").arg(engine->errorString());
+                continue;
+            }
+            const QLocale english = EnglishLocale(*engine);
+            if (english.language() == QLocale::English)
+                engine->setLocale(english);
+            if (english.language() != QLocale::English || engine->availableVoices().isEmpty()) {
+                unavailable_ = QStringLiteral("No English voice is installed.");
+                continue;
+            }
+            engine_ = std::move(engine);
+            unavailable_.clear();
+            break;
+        }
+        if (!engine_) {
+            if (unavailable_.isEmpty())
+                unavailable_ = QStringLiteral("No speech engine is installed.");
+            return;
+        }
+        // Queued: the handler may show a box, which must not open inside the engine's own call.
+        QObject::connect(
+            engine_.get(), &QTextToSpeech::errorOccurred, engine_.get(),
+            [this](QTextToSpeech::ErrorReason reason, const QString &message) {
+                onError_(TSpeechFailure{Trouble(reason, message), message});
+            },
+            Qt::QueuedConnection);
+    }
+
+    QString Unavailable() const override { return unavailable_; }
+
+    void Say(const QString &text) override
+    {
+        if (!engine_)
+            return;
+        // Saying while still speaking breaks the engine's audio stream now and then: stop first.
+        if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused)
+            engine_->stop();
+        engine_->say(text);
+    }
+
+private:
+    TSpeechErrorHandler onError_;
+    std::unique_ptr<QTextToSpeech> engine_;
+    QString unavailable_;
+};
+
+} // namespace
+
+} // namespace oathmark::ui
+
+// A speaker with the first of engines that starts and has an English voice; the caller owns it.
+extern "C" Q_DECL_EXPORT oathmark::ui::ISpeaker *OathmarkMakeSpeaker(const QStringList &engines,
+                                                                     oathmark::ui::TSpeechErrorHandler onError)
+{
+    return new oathmark::ui::TTextToSpeechSpeaker(engines, std::move(onError));
+}
