@@ -142,7 +142,11 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }, reportError, [this] { return RecordFolder(); }};
+                [this] { return date; }, reportError, [this] { return RecordFolder(); },
+                confirm ? confirm : [this](QWidget *, const QString &, const QString &text, const QString &) {
+                    confirmations << text;
+                    return confirmAnswer;
+                }};
     }
 
     TTestRandom random;
@@ -160,6 +164,11 @@ public:
     // Where the learner's record is kept: a scratch folder of its own, made when first asked
     // for; a test may name another, or one that throws, to see the record refused.
     std::function<std::string()> recordFolder;
+    // What the page asked before something that cannot be undone, and the learner's answer;
+    // a test may hand in the real box instead.
+    QStringList confirmations;
+    bool confirmAnswer = false;
+    ui::TConfirmer confirm;
 
 private:
     std::string RecordFolder()

@@ -83,11 +83,12 @@ class ProgressPageTest : public QObject {
         file.write(text);
     }
     // A window opened on the day, as the learner opens Oathmark again.
-    void OpenOn(const QDateTime &day)
+    void OpenOn(const QDateTime &day, ui::TConfirmer confirm = {})
     {
         page_.reset();
         seams_ = std::make_unique<oathmark::test::TTestSeams>();
         seams_->date = day;
+        seams_->confirm = std::move(confirm);
         seams_->recordFolder = [this] { return folder_.path().toStdString(); };
         page_ = std::make_unique<TInterviewDriver>(*seams_);
         QVERIFY(Page().Active());
@@ -284,7 +285,7 @@ private slots:
     void forgetMyProgress()
     {
         WriteRecord("oathmark progress 1\nanswer 2026-12-14T09:00:00 5 right typed every\ninterview 2027-02-09\n");
-        OpenOn(Day(12, 15));
+        OpenOn(Day(12, 15), &ui::ConfirmWithBox); // the real modal box, answered by a timer
         QVERIFY(AccessibleName(Square(5)).startsWith(QStringLiteral("Question 5: learning")));
         QString asked;
         AnswerNextBox(QStringLiteral("Cancel"), &asked);

@@ -12,7 +12,6 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,23 +103,13 @@ progress::TPractice PracticeOf(TInterviewMode mode, bool oneQuestion)
 
 } // namespace
 
-bool ConfirmWithBox(QWidget *parent, const QString &title, const QString &text, const QString &goOn)
-{
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    QPushButton *yes = box.addButton(goOn, QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
-    box.exec();
-    return box.clickedButton() == yes;
-}
-
-TProgressPane::TProgressPane(const TSeams &seams, TGuideOpener openGuide, TPractise practise, QWidget *parent,
-                             TConfirmer confirm)
+TProgressPane::TProgressPane(const TSeams &seams, TGuideOpener openGuide, TPractise practise, QWidget *parent)
     : QWidget(parent)
     , TGuardedHandlers(seams.reportError)
     , book_(std::make_unique<TProgressBook>(seams.recordFolder, seams.dateNow))
     , openGuide_(std::move(openGuide))
     , practise_(std::move(practise))
-    , confirm_(std::move(confirm))
+    , confirm_(seams.confirm)
 {
     setObjectName(QStringLiteral("ProgressPane"));
     reviewChoice_ = new QRadioButton(QStringLiteral("R&eview"), this); // the page puts it in its row
@@ -252,7 +241,7 @@ void TProgressPane::ForgetClick()
     const QString path = book_->RecordPath();
     const QString what = path.isEmpty() ? QStringLiteral("your record of answers")
                                         : QStringLiteral("your record of answers, %1").arg(path);
-    if (!confirm_(this, QStringLiteral("Forget my progress"),
+    if (!confirm_ || !confirm_(this, QStringLiteral("Forget my progress"),
                   QStringLiteral("This deletes %1: every answer kept since you began, your interview date and "
                                  "your choice of test. It cannot be undone.")
                       .arg(what),

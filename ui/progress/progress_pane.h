@@ -22,12 +22,6 @@ namespace oathmark::ui {
 
 class TQuestionMap;
 
-// Shows one question on the QMessageBox's terms: true when the learner chose to go on.
-using TConfirmer = std::function<bool(QWidget *parent, const QString &title, const QString &text,
-                                      const QString &goOn)>;
-// The real one: a modal warning box.
-bool ConfirmWithBox(QWidget *parent, const QString &title, const QString &text, const QString &goOn);
-
 // The learner's progress on the 2025 Interview page: the Review choice, the map of the 128,
 // the test they take, their interview date with the chance of passing on it, and forgetting it
 // all. It keeps each answer the page judges; the page asks it what to review.
@@ -37,8 +31,7 @@ public:
     // Practises these questions now (a review, or one question from the map).
     using TPractise = std::function<void(std::vector<int> questions)>;
 
-    TProgressPane(const TSeams &seams, TGuideOpener openGuide, TPractise practise, QWidget *parent = nullptr,
-                  TConfirmer confirm = &ConfirmWithBox);
+    TProgressPane(const TSeams &seams, TGuideOpener openGuide, TPractise practise, QWidget *parent = nullptr);
     ~TProgressPane() override;
 
     // "Review", for the row of ways to practise.

@@ -38,7 +38,7 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     TClockRandomSource random;
     TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
                  InterviewModulePages(ProgramFolder()), &SystemDateTime, application.Errors().Reporter(),
-                 &LearnersStateFolder});
+                 &LearnersStateFolder, &ConfirmWithBox});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)
