@@ -9,6 +9,7 @@
 #include "page_palette.h"
 #include "page_zoom.h"
 #include "interview_wording.h"
+#include "progress_pane.h"
 #include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
@@ -120,6 +121,8 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 26, 8, 6);
     layout->setSpacing(4);
+    progressPane_ = new TProgressPane(
+        seams, openGuide_, [this](std::vector<int> questions) { PractiseList(std::move(questions)); }, this);
     BuildChooser();
 
     panes_ = Named(new QStackedWidget(this), "InterviewPanes");
@@ -157,6 +160,8 @@ void TInterviewPage::BuildChooser()
         modes_->addButton(modeButtons_[i], static_cast<int>(i));
         row->addWidget(modeButtons_[i]);
     }
+    row->addWidget(progressPane_->ReviewChoice());
+    modes_->addButton(progressPane_->ReviewChoice(), 3);
     modeButtons_[0]->setChecked(true);
     orderBox_ = Named(new QComboBox(this), "OrderBox");
     orderBox_->addItems({QStringLiteral("in order"), QStringLiteral("shuffled")});
@@ -189,7 +194,7 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
     layout->addWidget(WrappedLabel(pane, "ZoomHint", ZoomHint()));
-    layout->addStretch(1);
+    layout->addWidget(progressPane_, 1);
     return pane;
 }
 
@@ -331,6 +336,8 @@ QWidget *TInterviewPage::BuildEndPane()
     buttons->addWidget(tryAgainButton_);
     buttons->addWidget(practiseMissedButton_);
     buttons->addStretch(1);
+    progressButton_ = Button(pane, "ShowProgressButton", QStringLiteral("Show my &progress"));
+    buttons->addWidget(progressButton_);
     layout->addLayout(buttons);
     layout->addStretch(0);
 
@@ -338,6 +345,11 @@ QWidget *TInterviewPage::BuildEndPane()
             Guarded([this](const QUrl &link) { GuideLinkClicked(link); }));
     connect(tryAgainButton_, &QPushButton::clicked, this, Guarded([this] { TryAgainClick(); }));
     connect(practiseMissedButton_, &QPushButton::clicked, this, Guarded([this] { PractiseMissedClick(); }));
+    connect(progressButton_, &QPushButton::clicked, this, Guarded([this] {
+                runShown_ = false; // back to the ways to practise, the review and the map
+                Refresh();
+                startButton_->setFocus(Qt::OtherFocusReason);
+            }));
     return pane;
 }
 
@@ -350,6 +362,9 @@ void TInterviewPage::SetTabOrder()
                                     practiseMissedButton_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setTabOrder(modeButtons_[2], progressPane_->ReviewChoice());
+    setTabOrder(practiseMissedButton_, progressButton_);
+    progressPane_->ChainTabOrder(endButton_);
 }
 
 TInterviewMode TInterviewPage::ChosenMode() const
@@ -359,6 +374,8 @@ TInterviewMode TInterviewPage::ChosenMode() const
         return TInterviewMode::Test6520;
     case 2:
         return TInterviewMode::EveryQuestion;
+    case 3:
+        return TInterviewMode::Review;
     default:
         return TInterviewMode::Test2025;
     }
@@ -380,6 +397,8 @@ void TInterviewPage::StartClick()
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
     if (modes_->checkedId() < 0)
         run_.TryAgain();
+    else if (ChosenMode() == TInterviewMode::Review)
+        run_.StartReview(progressPane_->ReviewList());
     else
         run_.Start(ChosenMode(), order);
     AskedAnew();
@@ -400,16 +419,29 @@ void TInterviewPage::TryAgainClick()
 void TInterviewPage::PractiseMissedClick()
 {
     run_.PractiseMissed();
+    UncheckModes();
+    AskedAnew();
+}
+
+void TInterviewPage::PractiseList(std::vector<int> questions)
+{
+    run_.StartReview(std::move(questions));
+    UncheckModes();
+    AskedAnew();
+}
+
+void TInterviewPage::UncheckModes()
+{
     // None of the ways to choose is this run: none shows as chosen.
     modes_->setExclusive(false);
-    for (QRadioButton *mode : modeButtons_)
+    for (QAbstractButton *mode : modes_->buttons())
         mode->setChecked(false);
     modes_->setExclusive(true);
-    AskedAnew();
 }
 
 void TInterviewPage::AskedAnew()
 {
+    progressPane_->Asked();
     runShown_ = true;
     answerShown_ = false;
     nothingTyped_ = false;
@@ -453,6 +485,7 @@ void TInterviewPage::CheckClick()
     }
     // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
     // where Enter chooses nothing.
+    progressPane_->Counted(run_.Current(), run_.Mode());
     ShowAnswerClick();
 }
 
@@ -469,6 +502,7 @@ void TInterviewPage::ShowAnswerClick()
 void TInterviewPage::CountClick(TCount count)
 {
     run_.Count(count);
+    progressPane_->Counted(run_.Current(), run_.Mode());
     Refresh();
     nextButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -533,6 +567,7 @@ void TInterviewPage::SetChoosing(bool choosing)
 {
     for (QRadioButton *mode : modeButtons_)
         mode->setEnabled(choosing);
+    progressPane_->ReviewChoice()->setEnabled(choosing);
     startButton_->setVisible(choosing);
     endButton_->setVisible(!choosing);
 }
