@@ -300,6 +300,14 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(countRightButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Right); }));
     connect(countWrongButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Wrong); }));
     connect(nextButton_, &QPushButton::clicked, this, Guarded([this] { NextClick(); }));
+    // The pane keeps its places: what shows only once answered keeps its room before.
+    const QList<QWidget *> keepRoom = {answerHint_,   verdictText_,      countText_,        saidText_,
+                                       answersView_,  countRightButton_, countWrongButton_, nextButton_};
+    for (QWidget *widget : keepRoom) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     return pane;
 }
 
