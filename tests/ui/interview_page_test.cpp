@@ -6,6 +6,7 @@
 #include "study_page.h"
 #include "page_palette.h"
 #include "widget_factories.h"
+#include "window_tabs.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -153,10 +154,7 @@ private slots:
     {
         oathmark::test::TTestSeams seams;
         TForm1 form(seams.Seams());
-        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "2025 Interview", "About"};
-        QCOMPARE(form.PageControl()->count(), 5);
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(form.PageControl()->tabText(i), captions[i]);
+        QCOMPARE(oathmark::test::TabCaptions(*form.PageControl()), oathmark::test::kTabCaptions);
         QVERIFY(!form.findChild<TInterviewPage *>());
         form.show();
         form.PageControl()->setCurrentIndex(3);

@@ -11,6 +11,7 @@
 #include "interview_wording.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
+#include "verdict_wording.h"
 #include "view_zoom.h"
 #include "widget_factories.h"
 
@@ -102,7 +103,7 @@ QString FromData(std::string_view text)
 
 } // namespace
 
-const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes);
+const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedCharacters);
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
@@ -201,7 +202,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *header = new QHBoxLayout;
     positionText_ = Label(pane, "QuestionPosition", FieldFont(), kNavy);
     markText_ = Label(pane, "QuestionMark", FieldFont(), kMaroon, QStringLiteral("★ 65/20"));
-    markText_->setAccessibleName(QStringLiteral("One of the 20 questions of the 65/20 test"));
+    markText_->setAccessibleName(QStringLiteral("One of the %1 questions of the 65/20 test").arg(data::kCivics6520Count));
     progressText_ = Label(pane, "Progress", DefaultFont(), Qt::black);
     header->addWidget(positionText_);
     header->addWidget(markText_);
@@ -251,6 +252,10 @@ QWidget *TInterviewPage::BuildQuestionPane()
     verdictRow->addWidget(countText_);
     verdictRow->addWidget(saidText_, 1);
     layout->addLayout(verdictRow);
+    reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
+    reasonText_->setTextFormat(Qt::PlainText);
+    reasonText_->setWordWrap(true);
+    layout->addWidget(reasonText_);
 
     answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
     answersView_->setTabChangesFocus(true);
@@ -416,6 +421,7 @@ void TInterviewPage::AskedAnew()
     answerShown_ = false;
     nothingTyped_ = false;
     said_.clear();
+    reason_.clear();
     answerBox_->clear();
     Refresh();
     answerBox_->setFocus(Qt::OtherFocusReason);
@@ -442,9 +448,18 @@ void TInterviewPage::CheckClick()
     }
     said_ = answerBox_->text();
     const int number = run_.Current().number;
-    // An office that may have changed is the learner's to judge, as a question about their state is.
-    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
-                                                                              : JudgeAnswer(number, said_.toStdString()));
+    if (HolderMayHaveChanged(data::CivicsQuestion2025(number), Today())) {
+        // An office that may have changed is the learner's to judge, as a question about their
+        // state is.
+        reason_.clear();
+        run_.Judge(TVerdict::OwnAnswer);
+    } else {
+        const TJudgement judgement = JudgeAnswerWithReason(number, said_.toStdString());
+        reason_ = QString::fromStdString(judgement.reason);
+        run_.Judge(judgement.verdict);
+    }
+    // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
+    // where Enter chooses nothing.
     ShowAnswerClick();
 }
 
@@ -565,6 +580,9 @@ void TInterviewPage::ShowVerdict()
     const TAskedQuestion &asked = run_.Current();
     const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
                                            countRightButton_, countWrongButton_, nextButton_};
+    reasonText_->setVisible(answerShown_ && asked.verdict && !reason_.isEmpty());
+    reasonText_->setText(ReasonWording(reason_));
+    reasonText_->setAccessibleName(ReasonWording(reason_));
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
     if (!answerShown_) {
@@ -573,26 +591,12 @@ void TInterviewPage::ShowVerdict()
     }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
-    QString verdict;
-    QColor colour = kNavy;
-    if (judged && *asked.verdict == TVerdict::Accepted) {
-        verdict = QStringLiteral("Accepted");
-        colour = kDeepGreen;
-    } else if (judged) {
-        verdict = QStringLiteral("Not accepted");
-        colour = kDeepRed;
-    } else {
-        verdict = asked.verdict ? QStringLiteral("Judge your own answer") : QStringLiteral("Did you get it right?");
-    }
-    SetColors(verdictText_, colour);
+    const TVerdictWording wording = VerdictWording(asked);
+    const QString verdict = wording.text;
+    SetColors(verdictText_, wording.colour);
     SetAnnounced(verdictText_, QStringLiteral("Verdict"), verdict);
 
-    QString count;
-    if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
-                                             : QStringLiteral("You counted it wrong.");
-    else if (!judged && asked.count != TCount::None)
-        count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
+    const QString count = CountWording(asked);
     countText_->setText(count);
     countText_->setAccessibleName(count);
 
