@@ -636,16 +636,16 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
-        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
+            DisableSpeech(QStringLiteral("No speech engine is installed, so Oathmark cannot read aloud. The rest of the "
+                                         "page works."));
             return nullptr;
         }
         speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
             RunGuarded([&] { SpeechFailed(failure); });
         });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(off + why);
+            DisableSpeech(why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }
