@@ -3,6 +3,7 @@
 
 #include "about_page.h"
 #include "deferred_page.h"
+#include "html_view.h"
 #include "page_palette.h"
 #include "practice_page.h"
 #include "study_page.h"
@@ -11,6 +12,7 @@
 #include "window_placement.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QScrollArea>
 #include <QShowEvent>
