@@ -306,8 +306,9 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(countWrongButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Wrong); }));
     connect(nextButton_, &QPushButton::clicked, this, Guarded([this] { NextClick(); }));
     // The pane keeps its places: what shows only once answered keeps its room before.
-    const QList<QWidget *> keepRoom = {answerHint_,   verdictText_,      countText_,        saidText_,
-                                       answersView_,  countRightButton_, countWrongButton_, nextButton_};
+    // (The hint only stands in for the verdict before it, so it keeps no room of its own.)
+    const QList<QWidget *> keepRoom = {verdictText_,      countText_,        saidText_,  answersView_,
+                                       countRightButton_, countWrongButton_, nextButton_};
     for (QWidget *widget : keepRoom) {
         QSizePolicy policy = widget->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
