@@ -311,6 +311,15 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(countRightButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Right); }));
     connect(countWrongButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Wrong); }));
     connect(nextButton_, &QPushButton::clicked, this, Guarded([this] { NextClick(); }));
+    // The pane keeps its places: what shows only once answered keeps its room before.
+    // (The hint only stands in for the verdict before it, so it keeps no room of its own.)
+    const QList<QWidget *> keepRoom = {verdictText_,      countText_,        saidText_,  answersView_,
+                                       countRightButton_, countWrongButton_, nextButton_};
+    for (QWidget *widget : keepRoom) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     return pane;
 }
 
@@ -664,16 +673,16 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
-        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
+            DisableSpeech(QStringLiteral("No speech engine is installed, so Oathmark cannot read aloud. The rest of the "
+                                         "page works."));
             return nullptr;
         }
         speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
             RunGuarded([&] { SpeechFailed(failure); });
         });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(off + why);
+            DisableSpeech(why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }
