@@ -5,10 +5,15 @@
 #include "dated_office_wording.h"
 #include "fonts.h"
 #include "interview_prompts.h"
+#include "link_announcer.h"
+#include "page_palette.h"
+#include "page_zoom.h"
 #include "interview_wording.h"
 #include "progress_pane.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
+#include "verdict_wording.h"
+#include "view_zoom.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -83,6 +88,7 @@ QTextBrowser *ReadOnlyView(QWidget *parent, const char *name, const QString &acc
     view->setStyleSheet(QLatin1String(kViewFocus));
     view->setAccessibleName(accessibleName);
     view->document()->setDefaultFont(DefaultFont());
+    AnnounceFocusedLinks(view);
     return view;
 }
 
@@ -98,7 +104,7 @@ QString FromData(std::string_view text)
 
 } // namespace
 
-const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes);
+const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedCharacters);
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
@@ -108,7 +114,9 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
-    PageTitle(this, QStringLiteral("Oathmark: 2025 Interview"), 2)->setObjectName(QStringLiteral("InterviewTitle"));
+    QLabel *title = PageTitle(this, QStringLiteral("Oathmark: 2025 Interview"), 2);
+    title->setObjectName(QStringLiteral("InterviewTitle"));
+    SetColors(title, kDeepRed, Qt::white); // the title's red, dark enough to read
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 26, 8, 6);
     layout->setSpacing(4);
@@ -124,6 +132,7 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
         panes_->addWidget(pane);
     layout->addWidget(panes_, 1);
     SetTabOrder();
+    new TPageZoom(this, {questionText_, answerBox_, verdictText_, saidText_}, {answersView_, missedView_});
     Refresh();
 }
 
@@ -183,6 +192,7 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "asks them. Type your answer and press Enter, or answer aloud and press Show answer. "
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
+    layout->addWidget(WrappedLabel(pane, "ZoomHint", ZoomHint()));
     layout->addWidget(progressPane_, 1);
     return pane;
 }
@@ -197,7 +207,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *header = new QHBoxLayout;
     positionText_ = Label(pane, "QuestionPosition", FieldFont(), kNavy);
     markText_ = Label(pane, "QuestionMark", FieldFont(), kMaroon, QStringLiteral("★ 65/20"));
-    markText_->setAccessibleName(QStringLiteral("One of the 20 questions of the 65/20 test"));
+    markText_->setAccessibleName(QStringLiteral("One of the %1 questions of the 65/20 test").arg(data::kCivics6520Count));
     progressText_ = Label(pane, "Progress", DefaultFont(), Qt::black);
     header->addWidget(positionText_);
     header->addWidget(markText_);
@@ -205,7 +215,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     header->addWidget(progressText_);
     layout->addLayout(header);
 
-    questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kGreen);
+    questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kDeepGreen);
     questionText_->setWordWrap(true);
     questionText_->setTextFormat(Qt::PlainText);
     layout->addWidget(questionText_);
@@ -239,7 +249,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *verdictRow = new QHBoxLayout;
     answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
     verdictRow->addWidget(answerHint_);
-    verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kGreen);
+    verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kDeepGreen);
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
     saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
     saidText_->setTextFormat(Qt::PlainText);
@@ -247,6 +257,10 @@ QWidget *TInterviewPage::BuildQuestionPane()
     verdictRow->addWidget(countText_);
     verdictRow->addWidget(saidText_, 1);
     layout->addLayout(verdictRow);
+    reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
+    reasonText_->setTextFormat(Qt::PlainText);
+    reasonText_->setWordWrap(true);
+    layout->addWidget(reasonText_);
 
     answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
     answersView_->setTabChangesFocus(true);
@@ -265,7 +279,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     capitalPlaceBox_->setMaxVisibleItems(12);
     capitalPlaceBox_->setAccessibleName(QStringLiteral("Capital of"));
     capitalLabel->setBuddy(capitalPlaceBox_);
-    capitalText_ = Label(capitalRow_, "CapitalText", FieldFont(), kGreen);
+    capitalText_ = Label(capitalRow_, "CapitalText", FieldFont(), kDeepGreen);
     capitals->addWidget(capitalLabel);
     capitals->addWidget(capitalPlaceBox_);
     capitals->addWidget(capitalText_, 1);
@@ -305,7 +319,7 @@ QWidget *TInterviewPage::BuildEndPane()
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(4);
-    resultText_ = Label(pane, "ResultText", PixelFont(QStringLiteral("Verdana"), 20, QFont::Bold), kGreen);
+    resultText_ = Label(pane, "ResultText", PixelFont(QStringLiteral("Verdana"), 20, QFont::Bold), kDeepGreen);
     resultCounts_ = Label(pane, "ResultCounts", PixelFont(QStringLiteral("Verdana"), 12, QFont::Bold), Qt::black);
     missedHeading_ = Label(pane, "MissedHeading", FieldFont(), kNavy,
                            QStringLiteral("The questions you missed, with their accepted answers:"));
@@ -431,6 +445,7 @@ void TInterviewPage::AskedAnew()
     answerShown_ = false;
     nothingTyped_ = false;
     said_.clear();
+    reason_.clear();
     answerBox_->clear();
     Refresh();
     answerBox_->setFocus(Qt::OtherFocusReason);
@@ -457,10 +472,19 @@ void TInterviewPage::CheckClick()
     }
     said_ = answerBox_->text();
     const int number = run_.Current().number;
-    // An office that may have changed is the learner's to judge, as a question about their state is.
-    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
-                                                                              : JudgeAnswer(number, said_.toStdString()));
+    if (HolderMayHaveChanged(data::CivicsQuestion2025(number), Today())) {
+        // An office that may have changed is the learner's to judge, as a question about their
+        // state is.
+        reason_.clear();
+        run_.Judge(TVerdict::OwnAnswer);
+    } else {
+        const TJudgement judgement = JudgeAnswerWithReason(number, said_.toStdString());
+        reason_ = QString::fromStdString(judgement.reason);
+        run_.Judge(judgement.verdict);
+    }
     progressPane_->Counted(run_.Current(), run_.Mode());
+    // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
+    // where Enter chooses nothing.
     ShowAnswerClick();
 }
 
@@ -583,6 +607,9 @@ void TInterviewPage::ShowVerdict()
     const TAskedQuestion &asked = run_.Current();
     const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
                                            countRightButton_, countWrongButton_, nextButton_};
+    reasonText_->setVisible(answerShown_ && asked.verdict && !reason_.isEmpty());
+    reasonText_->setText(ReasonWording(reason_));
+    reasonText_->setAccessibleName(ReasonWording(reason_));
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
     if (!answerShown_) {
@@ -591,26 +618,12 @@ void TInterviewPage::ShowVerdict()
     }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
-    QString verdict;
-    QColor colour = kNavy;
-    if (judged && *asked.verdict == TVerdict::Accepted) {
-        verdict = QStringLiteral("Accepted");
-        colour = kGreen;
-    } else if (judged) {
-        verdict = QStringLiteral("Not accepted");
-        colour = kRed;
-    } else {
-        verdict = asked.verdict ? QStringLiteral("Judge your own answer") : QStringLiteral("Did you get it right?");
-    }
-    SetColors(verdictText_, colour);
+    const TVerdictWording wording = VerdictWording(asked);
+    const QString verdict = wording.text;
+    SetColors(verdictText_, wording.colour);
     SetAnnounced(verdictText_, QStringLiteral("Verdict"), verdict);
 
-    QString count;
-    if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
-                                             : QStringLiteral("You counted it wrong.");
-    else if (!judged && asked.count != TCount::None)
-        count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
+    const QString count = CountWording(asked);
     countText_->setText(count);
     countText_->setAccessibleName(count);
 
@@ -634,8 +647,8 @@ void TInterviewPage::ShowEnd()
     const TRunResult result = run_.Result();
     const QString heading = ResultHeading(run_.Mode(), result);
     const QString counts = ResultCounts(run_.Mode(), result);
-    SetColors(resultText_, result.end == TRunEnd::Passed      ? kGreen
-                           : result.end == TRunEnd::NotPassed ? kRed
+    SetColors(resultText_, result.end == TRunEnd::Passed      ? kDeepGreen
+                           : result.end == TRunEnd::NotPassed ? kDeepRed
                                                               : kNavy);
     SetAnnounced(resultText_, QStringLiteral("Result"), heading);
     SetAnnounced(resultCounts_, QStringLiteral("Counts"), counts);

@@ -4,11 +4,13 @@
 #include "about_page.h"
 #include "deferred_page.h"
 #include "html_view.h"
+#include "page_palette.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QShowEvent>
@@ -26,9 +28,6 @@ QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light
 QTabBar::tab:focus { text-decoration: underline; }
 )";
 
-// The last question of the 2025 list that the government guide teaches.
-constexpr int kLastGovernmentQuestion = 72;
-
 } // namespace
 
 TForm1::TForm1(const TSeams &seams, QWidget *parent)
@@ -41,9 +40,8 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     // The page control at 4, 3, 748 x 422 with the same margin right and bottom.
     setFixedSize(4 + 748 + 4, 3 + 422 + 3);
     OpenOnScreen(this, kWindowPosition);
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    UsePagePalette();
+    setAttribute(Qt::WA_WindowPropagation); // the drop-down lists too
 
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -71,6 +69,22 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     practicePage_->ListBox1Click();
 }
 
+void TForm1::UsePagePalette()
+{
+    // The pages' named colours were chosen for a light background: under a dark desktop
+    // palette they keep a light one.
+    QPalette buttonFace = PagePalette(QApplication::palette());
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        UsePagePalette();
+    QWidget::changeEvent(event);
+}
+
 TTestPage *TForm1::EnsureTestPage()
 {
     return static_cast<TTestPage *>(testPage_->EnsureBuilt());
@@ -96,15 +110,9 @@ void TForm1::ShowPage(QWidget *page)
 
 void TForm1::OpenGuideAt(int questionNumber)
 {
-    // Questions 1 to 72 are taught in the government guide (the second), the rest in the
-    // history guide; each question's heading carries the anchor qN.
-    const int guide = questionNumber <= kLastGovernmentQuestion ? 1 : 0;
     guideLoaded_ = true; // the first activation must not take the reader back to the top
     ShowPage(studyPage_);
-    studyPage_->Chooser()->setCurrentIndex(guide);
-    studyPage_->ComboBox1Change();
-    studyPage_->View()->scrollToAnchor(QStringLiteral("q%1").arg(questionNumber));
-    studyPage_->View()->setFocus(Qt::OtherFocusReason);
+    studyPage_->OpenGuideAt(questionNumber);
 }
 
 bool TForm1::event(QEvent *event)
