@@ -6,7 +6,6 @@
 #include "fonts.h"
 #include "interview_prompts.h"
 #include "interview_wording.h"
-#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
