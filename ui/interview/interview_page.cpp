@@ -10,6 +10,7 @@
 #include "page_zoom.h"
 #include "interview_wording.h"
 #include "progress_pane.h"
+#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
@@ -310,6 +311,15 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(countRightButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Right); }));
     connect(countWrongButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Wrong); }));
     connect(nextButton_, &QPushButton::clicked, this, Guarded([this] { NextClick(); }));
+    // The pane keeps its places: what shows only once answered keeps its room before.
+    // (The hint only stands in for the verdict before it, so it keeps no room of its own.)
+    const QList<QWidget *> keepRoom = {verdictText_,      countText_,        saidText_,  answersView_,
+                                       countRightButton_, countWrongButton_, nextButton_};
+    for (QWidget *widget : keepRoom) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     return pane;
 }
 
@@ -482,9 +492,9 @@ void TInterviewPage::CheckClick()
         reason_ = QString::fromStdString(judgement.reason);
         run_.Judge(judgement.verdict);
     }
-    progressPane_->Counted(run_.Current(), run_.Mode());
     // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
     // where Enter chooses nothing.
+    progressPane_->Counted(run_.Current(), run_.Mode());
     ShowAnswerClick();
 }
 
@@ -629,8 +639,8 @@ void TInterviewPage::ShowVerdict()
 
     const bool typed = asked.verdict.has_value();
     saidText_->setVisible(typed);
-    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(said_)));
-    saidText_->setAccessibleName(QStringLiteral("You said: ") + said_);
+    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
+    saidText_->setAccessibleName(QStringLiteral("You said: ") + OnOneLine(said_));
 
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
@@ -663,16 +673,16 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
-        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
+            DisableSpeech(QStringLiteral("No speech engine is installed, so Oathmark cannot read aloud. The rest of the "
+                                         "page works."));
             return nullptr;
         }
         speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
             RunGuarded([&] { SpeechFailed(failure); });
         });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(off + why);
+            DisableSpeech(why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }
