@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interview module's entry point, and its way to the program's error display.
+#include "english_module.h"
+#include "english_page.h"
 #include "error_display.h"
 #include "interview_module.h"
 #include "interview_page.h"
@@ -33,4 +35,11 @@ extern "C" Q_DECL_EXPORT QWidget *OathmarkMakeInterviewPage(const oathmark::ui::
 {
     oathmark::ui::HostReporter() = host.reportError;
     return new oathmark::ui::TInterviewPage(host.seams, host.openGuide);
+}
+
+extern "C" Q_DECL_EXPORT QWidget *OathmarkMakeEnglishPage(const oathmark::ui::TSeams &seams,
+                                                          const std::function<void(const QString &)> &reportError)
+{
+    oathmark::ui::HostReporter() = reportError;
+    return new oathmark::ui::TEnglishPage(seams);
 }

@@ -37,6 +37,7 @@ public:
     // need be.
     TTestPage *EnsureTestPage();
     QWidget *EnsureInterviewPage();
+    QWidget *EnsureEnglishPage();
     TAboutPage *EnsureAboutPage();
     // Brings the tab that holds page (or any widget on it) to the front.
     void ShowPage(QWidget *page);
@@ -53,6 +54,7 @@ private:
     TPracticePage *practicePage_;
     TDeferredPage *testPage_;
     TDeferredPage *interviewPage_;
+    TDeferredPage *englishPage_;
     TDeferredPage *aboutPage_;
     void LoadFirstGuide();
 

@@ -34,6 +34,9 @@ using TGuideOpener = std::function<void(int questionNumber)>;
 // Makes the "2025 Interview" page, given the window's seams and the way to its guides.
 using TInterviewPageMaker = std::function<QWidget *(const TSeams &seams, TGuideOpener openGuide)>;
 
+// Makes the "English Test" page, given the window's seams.
+using TEnglishPageMaker = std::function<QWidget *(const TSeams &seams)>;
+
 // The side effects of the window's pages, made once at start-up (RunOathmark) and handed
 // through TForm1 to each page; tests hand in their own. The error presenter is not here: it
 // goes to the application's error display (TErrorDisplay::SetPresenter).
@@ -54,6 +57,8 @@ struct TSeams {
     // Today's date: what is due for review, the days to an interview, whether a dated fact
     // (an office holder) may have changed.
     TDateSource dateNow;
+    // Builds the English Test page when it is first opened, from the interview's module.
+    TEnglishPageMaker makeEnglishPage;
 };
 
 // The real error presenter: a modal box with the error icon and an OK button.

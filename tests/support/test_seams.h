@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "english_page.h"
 #include "interview_page.h"
 #include "random_source.h"
 #include "seams.h"
@@ -89,6 +90,7 @@ public:
     }
 
     QStringList said;
+    QList<bool> dictatedSlowly; // for each dictation, whether it was to be slow
     QString unavailable;
     QString failWith;
     int made = 0;
@@ -101,6 +103,11 @@ private:
         {
         }
         QString Unavailable() const override { return speech_.unavailable; }
+        void Dictate(const QString &text, bool slowly) override
+        {
+            speech_.dictatedSlowly << slowly;
+            Say(text);
+        }
         void Say(const QString &text) override
         {
             speech_.said << text;
@@ -122,6 +129,12 @@ inline QWidget *LinkedInterviewPage(const ui::TSeams &seams, ui::TGuideOpener op
     return new ui::TInterviewPage(seams, std::move(openGuide));
 }
 
+// The English Test page as the tests link it, in place of the program's module.
+inline QWidget *LinkedEnglishPage(const ui::TSeams &seams)
+{
+    return new ui::TEnglishPage(seams);
+}
+
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
 // reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard, and
 // the interview page linked in. It must outlive what it is handed to.
@@ -135,7 +148,7 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }};
+                [this] { return date; }, englishPages};
     }
 
     TTestRandom random;
@@ -144,6 +157,7 @@ public:
     std::optional<QLocale> locale;
     TTestSpeech speech;
     ui::TInterviewPageMaker pages = &LinkedInterviewPage;
+    ui::TEnglishPageMaker englishPages = &LinkedEnglishPage;
     // A fixed local date, so that no test depends on the day it runs.
     QDateTime date{QDate(2026, 12, 15), QTime(10, 0)};
 };

@@ -152,9 +152,10 @@ private slots:
     {
         oathmark::test::TTestSeams seams;
         TForm1 form(seams.Seams());
-        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "2025 Interview", "About"};
-        QCOMPARE(form.PageControl()->count(), 5);
-        for (int i = 0; i < 5; ++i)
+        const QStringList captions = {"Study Guide",    "Practice Section", "Test Yourself",
+                                      "2025 Interview", "English Test",     "About"};
+        QCOMPARE(form.PageControl()->count(), 6);
+        for (int i = 0; i < 6; ++i)
             QCOMPARE(form.PageControl()->tabText(i), captions[i]);
         QVERIFY(!form.findChild<TInterviewPage *>());
         form.show();
