@@ -143,7 +143,7 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent) : QWidget(paren
     connect(missed_, &QPushButton::clicked, this, Guarded([this] { ReadingAnswered(false); }));
     connect(hear_, &QPushButton::clicked, this, Guarded([this] {
                 if (ISpeaker *speaker = Speaker())
-                    speaker->Say(QString::fromStdString(run_->Sentence()));
+                    speaker->Say(QString::fromStdString(attempted_));
             }));
     connect(sayAgain_, &QPushButton::clicked, this, Guarded([this] { Dictate(false); }));
     connect(saySlowly_, &QPushButton::clicked, this, Guarded([this] { Dictate(true); }));
@@ -235,6 +235,7 @@ void TEnglishPage::ReadingAnswered(bool right)
     readAll_->setEnabled(false);
     missed_->setEnabled(false);
     hear_->setEnabled(true);
+    attempted_ = run_->Sentence(); // the run goes on to the next one
     run_->Answer(right);
     SetText(verdict_, right ? QStringLiteral("You read it right.")
                             : QStringLiteral("A content word missed or changed: this sentence does not count."));

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,7 @@ private:
     TMode mode_ = TMode::None;
     std::unique_ptr<english::TEnglishRun> run_;
     bool answered_ = false;
+    std::string attempted_; // the sentence the learner last read
     std::unique_ptr<ISpeaker> speaker_;
     bool speakerMade_ = false;
 
