@@ -56,6 +56,8 @@ TEST(WritingJudgeTest, SlipsThatKeepTheSentencePass)
         {"Congress has 100 Senators.", "Congress has one hundred Senators."},
         {"Congress has one hundred Senators.", "Congress has a hundred Senators."},
         {"Adams was the second President.", "Adams was the 2nd President."},
+        {"Freedom of speech is one right.", "Freedom of speech is a right."},
+        {"Washington was the first President.", "Washington was the firstPresident."},
         // a slip of the keys
         {"We pay taxes.", "We we pay taxes"},
     }, true);
