@@ -76,8 +76,9 @@ bool LooksShortened(const TWord &dictated, const TWord &written)
     const bool letters = part[0] == whole[0] && IsSubsequence(part, whole);
     if (letters && written.endsWithPeriod && part.size() + 2 <= whole.size())
         return true;
-    // "Prsdnt", "Gvrnmnt": letters left out by the handful are a shortening, not a slip.
-    if (letters && part.size() + 3 <= whole.size())
+    // "Prsdnt", "Gvrnmnt": the vowels left out, a shortening; "Indepence" is a slip.
+    const bool noVowels = part.find_first_of("aeiouy", 1) == std::string::npos;
+    if (letters && noVowels && part.size() + 3 <= whole.size())
         return true;
     if (prefix && part.size() * 10 <= whole.size() * 6)
         return true;

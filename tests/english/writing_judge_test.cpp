@@ -35,6 +35,7 @@ TEST(WritingJudgeTest, SlipsThatKeepTheSentencePass)
         {"Thanksgiving is in November.", "Thanksgiveing is in Novembar"},
         {"Delaware was the first state.", "Deleware was the frist state"},
         {"Labor Day is in September.", "Labour Day is in Septembre."},
+        {"Independence Day is in July.", "Indepence Day is in July."},
         // capitals and punctuation
         {"Congress meets in Washington, D.C.", "congress meets in washington dc"},
         {"Presidents' Day is in February.", "Presidents Day is in february"},
