@@ -14,7 +14,7 @@ OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgte
 # authority tool and window inspector for the package's smoke test, clang with its sanitizer
 # and fuzzer runtimes, and the locale sources for a comma locale.
 OATHMARK_TEST_PACKAGES=(desktop-file-utils libglib2.0-bin appstream libxml2-utils build-essential
-  dpkg-dev debhelper dctrl-tools file lintian xvfb xauth x11-utils clang libclang-rt-14-dev locales)
+  dpkg-dev debhelper dctrl-tools file lintian xvfb xauth x11-utils clang libclang-rt-14-dev locales faketime)
 
 oathmark_install_packages() {
   local missing=()

@@ -299,7 +299,7 @@ private slots:
             QSKIP("The flite speech engine is not installed (Debian: qt6-speech-flite-plugin).");
         QStringList errors;
         auto speaker = TextToSpeechSpeakers(QStringLiteral(OATHMARK_SPEECH_MODULE_DIR), {QStringLiteral("flite")})(
-            [&](const QString &message) { errors << message; });
+            [&](const TSpeechFailure &failure) { errors << failure.message; });
         QVERIFY2(speaker->Unavailable().isEmpty(), qPrintable(speaker->Unavailable()));
         QTextToSpeech flite(QStringLiteral("flite"));
         QStringList names;

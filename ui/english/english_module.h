@@ -9,10 +9,13 @@ class QWidget;
 
 namespace oathmark::ui {
 
-// The English Test page lives in the interview module (kInterviewModule), beside the 2025
-// Interview page: it shares that page's window helpers, and nothing of either is mapped at
-// start-up. This is the module's entry point for it: makes the page, without a parent.
-using TMakeEnglishPage = QWidget *(*)(const TSeams &seams, const std::function<void(const QString &)> &reportError);
+// The English Test module's file, which lies beside the program: the page with its sentences,
+// word lists and writing judge, none of it needed until the page is opened.
+inline constexpr const char *kEnglishModule = "liboathmark_english.so";
+
+// The module's one entry point: makes the page, without a parent. Every side effect, errors
+// included, comes in the seams.
+using TMakeEnglishPage = QWidget *(*)(const TSeams &seams);
 inline constexpr const char *kEnglishPageMaker = "OathmarkMakeEnglishPage";
 
 // The real English pages, made by the module in moduleFolder, loaded when the first page is made.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "english_module.h"
 
-#include "error_display.h"
-#include "interview_module.h"
 
 #include <QDir>
 #include <QLabel>
@@ -14,10 +12,10 @@ namespace oathmark::ui {
 TEnglishPageMaker EnglishModulePages(QString moduleFolder)
 {
     return [moduleFolder = std::move(moduleFolder)](const TSeams &seams) -> QWidget * {
-        QLibrary module(QDir(moduleFolder).filePath(QString::fromLatin1(kInterviewModule)));
+        QLibrary module(QDir(moduleFolder).filePath(QString::fromLatin1(kEnglishModule)));
         module.setLoadHints(QLibrary::PreventUnloadHint);
         if (const auto make = reinterpret_cast<TMakeEnglishPage>(module.resolve(kEnglishPageMaker)))
-            return make(seams, [](const QString &message) { ReportError(message); });
+            return make(seams);
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("EnglishMissing"));
         auto *layout = new QVBoxLayout(page);

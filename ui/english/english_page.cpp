@@ -57,7 +57,8 @@ std::vector<std::string> Pool(const std::vector<english::TLine> &lines)
 
 } // namespace
 
-TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent) : QWidget(parent), seams_(seams)
+TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
+    : QWidget(parent), TGuardedHandlers(seams.reportError), seams_(seams)
 {
     setObjectName(QStringLiteral("EnglishPage"));
     auto *layout = new QVBoxLayout(this);
@@ -310,17 +311,23 @@ ISpeaker *TEnglishPage::Speaker()
 {
     if (!speakerMade_) {
         speakerMade_ = true;
-        speaker_ = seams_.makeSpeaker([this](const QString &message) { SpeechFailed(message); });
+        speaker_ = seams_.makeSpeaker([this](const TSpeechFailure &failure) { SpeechFailed(failure); });
     }
     return speaker_.get();
 }
 
-void TEnglishPage::SpeechFailed(const QString &message)
+void TEnglishPage::SpeechFailed(const TSpeechFailure &failure)
 {
+    // A passing failure may not come again: the learner can ask for the sentence again.
+    if (failure.trouble == TSpeechTrouble::Passing)
+        return;
     // Said once: an engine may report one failure in several messages.
     if (speechNote_->isVisible())
         return;
-    SetText(speechNote_, NoDictationNote(QStringLiteral("the speech engine failed (%1).").arg(message)));
+    const QString why = failure.trouble == TSpeechTrouble::NoSoundDevice
+                            ? QStringLiteral("no sound device is working (%1).").arg(failure.message)
+                            : QStringLiteral("the speech engine failed (%1).").arg(failure.message);
+    SetText(speechNote_, NoDictationNote(why));
     speechNote_->setVisible(mode_ == TMode::Writing);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "seams.h"
 
 #include <QWidget>
@@ -24,7 +25,7 @@ namespace oathmark::ui {
 // then may hear it. Writing: the page dictates by speech, the learner types, the judge says
 // "Passed" or "Not passed" and names each difference. The dictated sentence is on no widget
 // before the learner has answered, so that no screen reader can read it out.
-class TEnglishPage : public QWidget {
+class TEnglishPage : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     explicit TEnglishPage(const TSeams &seams, QWidget *parent = nullptr);
@@ -43,7 +44,7 @@ private:
     void Dictate(bool slowly);
     void ShowEnd();
     ISpeaker *Speaker();
-    void SpeechFailed(const QString &message);
+    void SpeechFailed(const TSpeechFailure &failure);
 
     const TSeams &seams_;
     TMode mode_ = TMode::None;

@@ -26,6 +26,24 @@ QLocale EnglishLocale(const QTextToSpeech &engine)
     return QLocale(QLocale::C);
 }
 
+// Whether a failure will come again at every try. The engines name a missing device or voice
+// in their message ("No audio device specified.", "No voices available"); a broken stream or a
+// failed synthesis ("Audio streaming error.") passes.
+TSpeechTrouble Trouble(QTextToSpeech::ErrorReason reason, const QString &message)
+{
+    if (message.contains(QLatin1String("device"), Qt::CaseInsensitive))
+        return TSpeechTrouble::NoSoundDevice;
+    if (message.contains(QLatin1String("voice"), Qt::CaseInsensitive))
+        return TSpeechTrouble::NoVoice;
+    switch (reason) {
+    case QTextToSpeech::ErrorReason::Initialization:
+    case QTextToSpeech::ErrorReason::Configuration:
+        return TSpeechTrouble::EngineBroken;
+    default:
+        return TSpeechTrouble::Passing;
+    }
+}
+
 // The voice a learner understands best, by name: measured by how well a speech recogniser
 // transcribes each voice, flite's "rms" is clearest, then "slt"; the engines' default voices and
 // espeak-ng are less clear. None of these: the engine's own choice.
@@ -73,7 +91,10 @@ public:
         // Queued: the handler may show a box, which must not open inside the engine's own call.
         QObject::connect(
             engine_.get(), &QTextToSpeech::errorOccurred, engine_.get(),
-            [this](QTextToSpeech::ErrorReason, const QString &message) { onError_(message); }, Qt::QueuedConnection);
+            [this](QTextToSpeech::ErrorReason reason, const QString &message) {
+                onError_(TSpeechFailure{Trouble(reason, message), message});
+            },
+            Qt::QueuedConnection);
     }
 
     QString Unavailable() const override { return unavailable_; }
@@ -82,6 +103,7 @@ public:
     {
         if (!engine_)
             return;
+        StopSpeaking();
         if (dictating_) {
             engine_->setVoice(defaultVoice_);
             engine_->setRate(0.0);
@@ -94,6 +116,7 @@ public:
     {
         if (!engine_)
             return;
+        StopSpeaking();
         if (clearVoice_)
             engine_->setVoice(*clearVoice_);
         engine_->setRate(slowly ? kSlowRate : 0.0);
@@ -106,6 +129,13 @@ public:
 private:
     // "Say it slowly": slow enough to write along, still one sentence and not spelt out.
     static constexpr double kSlowRate = -0.45;
+
+    // Saying while still speaking breaks the engine's audio stream now and then: stop first.
+    void StopSpeaking()
+    {
+        if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused)
+            engine_->stop();
+    }
 
     TSpeechErrorHandler onError_;
     QVoice defaultVoice_;
