@@ -22,7 +22,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 failed=()
-for name in int_convert result_report page_text answer_judge markup_reading writing_judge; do
+for name in int_convert result_report page_text answer_judge judge_properties markup_reading writing_judge; do
   corpus="$build/corpus/$name"
   artifacts="$build/artifacts/$name"
   rm -rf "$corpus"

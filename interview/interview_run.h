@@ -29,10 +29,11 @@ struct TAskedQuestion {
     std::optional<TVerdict> verdict; // the judge's, when it heard a typed answer
     TCount count = TCount::None;     // what the question counts as; None until decided
 
-    // Counted against what the judge said.
+    // Counted against what the judge said. A judge that was not sure said neither, so the
+    // learner's choice overrules nothing.
     bool Overruled() const
     {
-        return verdict && *verdict != TVerdict::OwnAnswer && count != TCount::None &&
+        return verdict && *verdict != TVerdict::OwnAnswer && *verdict != TVerdict::NotSure && count != TCount::None &&
                (count == TCount::Right) != (*verdict == TVerdict::Accepted);
     }
 };
@@ -73,7 +74,8 @@ public:
     void PractiseMissed();
 
     // Records the judge's verdict on the question on display: Accepted counts it right,
-    // NotAccepted wrong, OwnAnswer leaves the count to the learner. Throws std::logic_error
+    // NotAccepted wrong, OwnAnswer and NotSure leave the count to the learner (only the choice
+    // counts toward the stop rule). Throws std::logic_error
     // once the question is counted (the learner may overrule, not check again).
     void Judge(TVerdict verdict);
     // Counts the question on display right or wrong: the learner's own judgement, or an overrule

@@ -175,19 +175,20 @@ void AppendAscii(std::string &out, char32_t c)
 
 std::string_view JudgedPart(std::string_view typed)
 {
-    if (typed.size() <= kJudgedBytes)
+    // Where the character after the first kJudgedCharacters begins.
+    std::size_t bound = 0;
+    for (std::size_t counted = 0; counted < kJudgedCharacters && bound < typed.size(); ++counted)
+        DecodeUtf8(typed, bound);
+    if (bound >= typed.size())
         return typed;
-    std::size_t cut = kJudgedBytes;
+    std::size_t cut = bound;
     // Inside a word (or a character) the byte at the cut and the one before it are both word
     // bytes; go back to the last byte that is not.
     while (cut > 0 && IsAsciiWordByte(static_cast<unsigned char>(typed[cut])) &&
            IsAsciiWordByte(static_cast<unsigned char>(typed[cut - 1])))
         --cut;
-    if (cut == 0) {
-        cut = kJudgedBytes;
-        while (cut > 0 && (static_cast<unsigned char>(typed[cut]) & 0xC0) == 0x80)
-            --cut;
-    }
+    if (cut == 0)
+        cut = bound;
     return typed.substr(0, cut);
 }
 

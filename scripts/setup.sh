@@ -12,7 +12,8 @@ OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgte
 # and an XML reader, the Debian package tools (build-essential and debhelper build the package,
 # lintian checks it, dctrl-tools reads its control file), a virtual X display with its
 # authority tool and window inspector for the package's smoke test, clang with its sanitizer
-# and fuzzer runtimes, and the locale sources for a comma locale.
+# and fuzzer runtimes, the locale sources for a comma locale, and faketime for the tests that
+# set the whole process's clock.
 OATHMARK_TEST_PACKAGES=(desktop-file-utils libglib2.0-bin appstream libxml2-utils build-essential
   dpkg-dev debhelper dctrl-tools file lintian xvfb xauth x11-utils clang libclang-rt-14-dev locales faketime)
 

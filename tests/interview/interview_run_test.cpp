@@ -279,6 +279,32 @@ TEST(InterviewRun, OwnAnswersAndOrderOfOperations)
     EXPECT_THROW(run.Result(), std::logic_error);
 }
 
+TEST(InterviewRun, ANotSureVerdictCountsOnlyWhenTheLearnerChooses)
+{
+    ScriptedRandom random;
+    TInterviewRun run(CivicsQuestions2025(), random);
+    run.Start(TInterviewMode::Test2025);
+    // GIVEN eight wrong, WHEN the judge is not sure of the ninth
+    Answer(run, Repeat('W', 8));
+    run.Judge(TVerdict::NotSure);
+    // THEN nothing is counted and the run cannot go on until the learner chooses
+    EXPECT_EQ(run.Current().count, TCount::None);
+    EXPECT_EQ(run.WrongCount(), 8);
+    EXPECT_FALSE(run.EndReached());
+    EXPECT_THROW(run.Next(), std::logic_error);
+    // WHEN the learner counts it wrong THEN that choice brings the stop rule's end, and it is no
+    // overrule of a judge that said neither
+    run.Count(TCount::Wrong);
+    EXPECT_TRUE(run.EndReached());
+    EXPECT_FALSE(run.Current().Overruled());
+    run.Count(TCount::Right);
+    EXPECT_FALSE(run.EndReached());
+    EXPECT_FALSE(run.Current().Overruled());
+    run.Next();
+    EXPECT_EQ(run.Asked()[8].count, TCount::Right);
+    EXPECT_EQ(run.Asked()[8].verdict, TVerdict::NotSure) << "the record keeps what the judge said and the choice";
+}
+
 TEST(InterviewRun, PractiseTheMissedOnesThenTryAgain)
 {
     ScriptedRandom random;

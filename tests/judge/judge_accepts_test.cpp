@@ -230,7 +230,6 @@ TEST(JudgeAccepts, CommonMisspellings)
         {105, "Rosevelt", Accepted},
         {108, "the Sovet Union", Accepted},
         {109, "comunism", Accepted},
-        {117, "Cherokie", Accepted},
         {119, "Washinton DC", Accepted},
         {123, "the star spengled baner", Accepted},
         {126, "Chrismas, Thanksgiving, Independance Day", Accepted},

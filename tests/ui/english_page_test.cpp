@@ -205,7 +205,10 @@ private slots:
         QCOMPARE(Text("DifferencesText"),
                  QStringLiteral("1. Wash.: a shortened word, not allowed\n2. Presidnet: spelling, forgiven"));
         QVERIFY(ScreenReaderHears().contains(QStringLiteral("You wrote: Wash. was the first Presidnet")));
-        QVERIFY(ScreenReaderHears().contains(Text("DifferencesText")));
+        // Said where the focus lands, and Enter goes on from there.
+        QCOMPARE(Focus(), QStringLiteral("NextButton"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Description),
+                 QStringLiteral("Not passed. ") + Text("DifferencesText"));
 
         Press(Qt::Key_Return); // goes on: the next sentence is dictated
         QCOMPARE(Text("TestTitle"), QStringLiteral("Writing test: sentence 2 of 3"));

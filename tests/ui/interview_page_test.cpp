@@ -5,6 +5,7 @@
 #include "scratch_folder.h"
 #include "study_page.h"
 #include "widget_factories.h"
+#include "window_tabs.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -152,11 +153,7 @@ private slots:
     {
         oathmark::test::TTestSeams seams;
         TForm1 form(seams.Seams());
-        const QStringList captions = {"Study Guide",    "Practice Section", "Test Yourself",
-                                      "2025 Interview", "English Test",     "About"};
-        QCOMPARE(form.PageControl()->count(), 6);
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(form.PageControl()->tabText(i), captions[i]);
+        QCOMPARE(oathmark::test::TabCaptions(*form.PageControl()), oathmark::test::kTabCaptions);
         QVERIFY(!form.findChild<TInterviewPage *>());
         form.show();
         form.PageControl()->setCurrentIndex(3);

@@ -221,6 +221,9 @@ void TEnglishPage::ShowSentence()
     }
     answer_->clear();
     answer_->setReadOnly(false);
+    answer_->setAccessibleDescription(writing && run_ ? QStringLiteral("Sentence %1 of 3: type what you hear.").arg(run_->Number())
+                                                      : QString());
+    hear_->setAccessibleDescription(QString());
     for (QLabel *label : {verdict_, dictated_, written_, differences_}) {
         SetText(label, QString());
         label->setVisible(false);
@@ -243,9 +246,11 @@ void TEnglishPage::ReadingAnswered(bool right)
     verdict_->setVisible(true);
     if (run_->State() == english::TEnglishRun::TState::Asking) {
         next_->setVisible(true);
+        next_->setAccessibleDescription(verdict_->text());
         next_->setFocus(Qt::OtherFocusReason);
     } else {
         ShowEnd();
+        hear_->setAccessibleDescription(title_->text());
         hear_->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -269,12 +274,17 @@ void TEnglishPage::CheckWriting()
     SetText(differences_, NamedDifferences(verdict));
     for (QLabel *label : {verdict_, dictated_, written_, differences_})
         label->setVisible(true);
+    // Said where the focus lands: the verdict and each difference, then Enter goes on.
+    const QString said = verdict_->text() + QStringLiteral(". ") + differences_->text();
     if (run_->State() == english::TEnglishRun::TState::Asking) {
         next_->setVisible(true);
+        next_->setAccessibleDescription(said);
+        next_->setFocus(Qt::OtherFocusReason);
     } else {
         ShowEnd();
+        answer_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
+        answer_->setFocus(Qt::OtherFocusReason);
     }
-    answer_->setFocus(Qt::OtherFocusReason);
 }
 
 void TEnglishPage::ShowEnd()

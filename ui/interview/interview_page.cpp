@@ -8,6 +8,7 @@
 #include "interview_wording.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
+#include "verdict_wording.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -97,7 +98,7 @@ QString FromData(std::string_view text)
 
 } // namespace
 
-const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes);
+const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedCharacters);
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
@@ -192,7 +193,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *header = new QHBoxLayout;
     positionText_ = Label(pane, "QuestionPosition", FieldFont(), kNavy);
     markText_ = Label(pane, "QuestionMark", FieldFont(), kMaroon, QStringLiteral("★ 65/20"));
-    markText_->setAccessibleName(QStringLiteral("One of the 20 questions of the 65/20 test"));
+    markText_->setAccessibleName(QStringLiteral("One of the %1 questions of the 65/20 test").arg(data::kCivics6520Count));
     progressText_ = Label(pane, "Progress", DefaultFont(), Qt::black);
     header->addWidget(positionText_);
     header->addWidget(markText_);
@@ -242,6 +243,10 @@ QWidget *TInterviewPage::BuildQuestionPane()
     verdictRow->addWidget(countText_);
     verdictRow->addWidget(saidText_, 1);
     layout->addLayout(verdictRow);
+    reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
+    reasonText_->setTextFormat(Qt::PlainText);
+    reasonText_->setWordWrap(true);
+    layout->addWidget(reasonText_);
 
     answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
     answersView_->setTabChangesFocus(true);
@@ -399,6 +404,7 @@ void TInterviewPage::AskedAnew()
     answerShown_ = false;
     nothingTyped_ = false;
     said_.clear();
+    reason_.clear();
     answerBox_->clear();
     Refresh();
     answerBox_->setFocus(Qt::OtherFocusReason);
@@ -425,9 +431,18 @@ void TInterviewPage::CheckClick()
     }
     said_ = answerBox_->text();
     const int number = run_.Current().number;
-    // An office that may have changed is the learner's to judge, as a question about their state is.
-    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
-                                                                              : JudgeAnswer(number, said_.toStdString()));
+    if (HolderMayHaveChanged(data::CivicsQuestion2025(number), Today())) {
+        // An office that may have changed is the learner's to judge, as a question about their
+        // state is.
+        reason_.clear();
+        run_.Judge(TVerdict::OwnAnswer);
+    } else {
+        const TJudgement judgement = JudgeAnswerWithReason(number, said_.toStdString());
+        reason_ = QString::fromStdString(judgement.reason);
+        run_.Judge(judgement.verdict);
+    }
+    // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
+    // where Enter chooses nothing.
     ShowAnswerClick();
 }
 
@@ -548,6 +563,9 @@ void TInterviewPage::ShowVerdict()
     const TAskedQuestion &asked = run_.Current();
     const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
                                            countRightButton_, countWrongButton_, nextButton_};
+    reasonText_->setVisible(answerShown_ && asked.verdict && !reason_.isEmpty());
+    reasonText_->setText(ReasonWording(reason_));
+    reasonText_->setAccessibleName(ReasonWording(reason_));
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
     if (!answerShown_) {
@@ -556,26 +574,12 @@ void TInterviewPage::ShowVerdict()
     }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
-    QString verdict;
-    QColor colour = kNavy;
-    if (judged && *asked.verdict == TVerdict::Accepted) {
-        verdict = QStringLiteral("Accepted");
-        colour = kGreen;
-    } else if (judged) {
-        verdict = QStringLiteral("Not accepted");
-        colour = kRed;
-    } else {
-        verdict = asked.verdict ? QStringLiteral("Judge your own answer") : QStringLiteral("Did you get it right?");
-    }
-    SetColors(verdictText_, colour);
+    const TVerdictWording wording = VerdictWording(asked);
+    const QString verdict = wording.text;
+    SetColors(verdictText_, wording.colour);
     SetAnnounced(verdictText_, QStringLiteral("Verdict"), verdict);
 
-    QString count;
-    if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
-                                             : QStringLiteral("You counted it wrong.");
-    else if (!judged && asked.count != TCount::None)
-        count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
+    const QString count = CountWording(asked);
     countText_->setText(count);
     countText_->setAccessibleName(count);
 

@@ -116,6 +116,8 @@ private:
     QLabel *verdictText_;
     QLabel *countText_;
     QLabel *saidText_;
+    QLabel *reasonText_; // why, when one word refuses the answer
+    QString reason_;
     QTextBrowser *answersView_;
     QWidget *capitalRow_;
     QComboBox *capitalPlaceBox_;

@@ -3,13 +3,11 @@
 
 #include "about_page.h"
 #include "deferred_page.h"
-#include "html_view.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
 #include "window_placement.h"
 
-#include <QComboBox>
 #include <QEvent>
 #include <QShowEvent>
 #include <QTabBar>
@@ -25,9 +23,6 @@ QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark) pa
 QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark); background: palette(midlight); }
 QTabBar::tab:focus { text-decoration: underline; }
 )";
-
-// The last question of the 2025 list that the government guide teaches.
-constexpr int kLastGovernmentQuestion = 72;
 
 } // namespace
 
@@ -104,15 +99,9 @@ void TForm1::ShowPage(QWidget *page)
 
 void TForm1::OpenGuideAt(int questionNumber)
 {
-    // Questions 1 to 72 are taught in the government guide (the second), the rest in the
-    // history guide; each question's heading carries the anchor qN.
-    const int guide = questionNumber <= kLastGovernmentQuestion ? 1 : 0;
     guideLoaded_ = true; // the first activation must not take the reader back to the top
     ShowPage(studyPage_);
-    studyPage_->Chooser()->setCurrentIndex(guide);
-    studyPage_->ComboBox1Change();
-    studyPage_->View()->scrollToAnchor(QStringLiteral("q%1").arg(questionNumber));
-    studyPage_->View()->setFocus(Qt::OtherFocusReason);
+    studyPage_->OpenGuideAt(questionNumber);
 }
 
 bool TForm1::event(QEvent *event)
