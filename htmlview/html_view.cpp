@@ -3,8 +3,10 @@
 
 #include "content_file.h"
 #include "content_folders.h"
+#include "link_announcer.h"
 #include "link_target.h"
 #include "native_path.h"
+#include "view_zoom.h"
 #include "page_text.h"
 #include "style_sheet.h"
 
@@ -96,6 +98,9 @@ THtmlView::THtmlView(TLinkOpener openLink, QWidget *parent)
     // Links are followed here, under the rules of FollowLink.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
+    AnnounceFocusedLinks(this);
+    new TViewZoom(this);
+    setToolTip(ZoomHint());
 }
 
 bool IsExternalLink(const QUrl &link)

@@ -4,8 +4,8 @@
 #include "application.h"
 #include "english_page.h"
 #include "interview_page.h"
-#include "random_source.h"
 #include "seams.h"
+#include "test_random.h"
 
 #include <QList>
 #include <QLocale>
@@ -21,43 +21,6 @@
 #include <optional>
 
 namespace oathmark::test {
-
-// Random draws a test knows: the bank questions given to DrawQuestions first, then those of a
-// fixed seed, so that the same seed draws the same questions again. Reseeding changes nothing;
-// each reseed, which the test run makes once before every draw, is told to onDraw.
-class TTestRandom final : public TRandomSource {
-public:
-    explicit TTestRandom(std::uint64_t seed = 1) : generator_(seed) {}
-
-    // The test run's next draws are these bank questions (1 to 96), in this order: the run
-    // draws bank question Below(96) + 1.
-    void DrawQuestions(std::initializer_list<std::int32_t> questions)
-    {
-        for (const std::int32_t q : questions)
-            script_.push_back(q - 1);
-    }
-
-    void Reseed() override
-    {
-        if (onDraw)
-            onDraw();
-    }
-    std::int32_t Below(std::int32_t count) override
-    {
-        if (!script_.empty()) {
-            const std::int32_t scripted = script_.front();
-            script_.pop_front();
-            return scripted;
-        }
-        return static_cast<std::int32_t>(generator_() % static_cast<std::uint64_t>(count));
-    }
-
-    std::function<void()> onDraw;
-
-private:
-    TSplitMix64 generator_;
-    std::deque<std::int32_t> script_;
-};
 
 // Keeps the links that would go to the desktop's browser or mail program.
 class TLinkRecorder {

@@ -5,10 +5,14 @@
 #include "dated_office_wording.h"
 #include "fonts.h"
 #include "interview_prompts.h"
+#include "link_announcer.h"
+#include "page_palette.h"
+#include "page_zoom.h"
 #include "interview_wording.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
+#include "view_zoom.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -83,6 +87,7 @@ QTextBrowser *ReadOnlyView(QWidget *parent, const char *name, const QString &acc
     view->setStyleSheet(QLatin1String(kViewFocus));
     view->setAccessibleName(accessibleName);
     view->document()->setDefaultFont(DefaultFont());
+    AnnounceFocusedLinks(view);
     return view;
 }
 
@@ -108,7 +113,9 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
-    PageTitle(this, QStringLiteral("Oathmark: 2025 Interview"), 2)->setObjectName(QStringLiteral("InterviewTitle"));
+    QLabel *title = PageTitle(this, QStringLiteral("Oathmark: 2025 Interview"), 2);
+    title->setObjectName(QStringLiteral("InterviewTitle"));
+    SetColors(title, kDeepRed, Qt::white); // the title's red, dark enough to read
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 26, 8, 6);
     layout->setSpacing(4);
@@ -122,6 +129,7 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
         panes_->addWidget(pane);
     layout->addWidget(panes_, 1);
     SetTabOrder();
+    new TPageZoom(this, {questionText_, answerBox_, verdictText_, saidText_}, {answersView_, missedView_});
     Refresh();
 }
 
@@ -179,6 +187,7 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "asks them. Type your answer and press Enter, or answer aloud and press Show answer. "
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
+    layout->addWidget(WrappedLabel(pane, "ZoomHint", ZoomHint()));
     layout->addStretch(1);
     return pane;
 }
@@ -201,7 +210,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     header->addWidget(progressText_);
     layout->addLayout(header);
 
-    questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kGreen);
+    questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kDeepGreen);
     questionText_->setWordWrap(true);
     questionText_->setTextFormat(Qt::PlainText);
     layout->addWidget(questionText_);
@@ -235,7 +244,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *verdictRow = new QHBoxLayout;
     answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
     verdictRow->addWidget(answerHint_);
-    verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kGreen);
+    verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kDeepGreen);
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
     saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
     saidText_->setTextFormat(Qt::PlainText);
@@ -265,7 +274,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     capitalPlaceBox_->setMaxVisibleItems(12);
     capitalPlaceBox_->setAccessibleName(QStringLiteral("Capital of"));
     capitalLabel->setBuddy(capitalPlaceBox_);
-    capitalText_ = Label(capitalRow_, "CapitalText", FieldFont(), kGreen);
+    capitalText_ = Label(capitalRow_, "CapitalText", FieldFont(), kDeepGreen);
     capitals->addWidget(capitalLabel);
     capitals->addWidget(capitalPlaceBox_);
     capitals->addWidget(capitalText_, 1);
@@ -305,7 +314,7 @@ QWidget *TInterviewPage::BuildEndPane()
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(4);
-    resultText_ = Label(pane, "ResultText", PixelFont(QStringLiteral("Verdana"), 20, QFont::Bold), kGreen);
+    resultText_ = Label(pane, "ResultText", PixelFont(QStringLiteral("Verdana"), 20, QFont::Bold), kDeepGreen);
     resultCounts_ = Label(pane, "ResultCounts", PixelFont(QStringLiteral("Verdana"), 12, QFont::Bold), Qt::black);
     missedHeading_ = Label(pane, "MissedHeading", FieldFont(), kNavy,
                            QStringLiteral("The questions you missed, with their accepted answers:"));
@@ -603,8 +612,8 @@ void TInterviewPage::ShowEnd()
     const TRunResult result = run_.Result();
     const QString heading = ResultHeading(run_.Mode(), result);
     const QString counts = ResultCounts(run_.Mode(), result);
-    SetColors(resultText_, result.end == TRunEnd::Passed      ? kGreen
-                           : result.end == TRunEnd::NotPassed ? kRed
+    SetColors(resultText_, result.end == TRunEnd::Passed      ? kDeepGreen
+                           : result.end == TRunEnd::NotPassed ? kDeepRed
                                                               : kNavy);
     SetAnnounced(resultText_, QStringLiteral("Result"), heading);
     SetAnnounced(resultCounts_, QStringLiteral("Counts"), counts);

@@ -3,11 +3,15 @@
 
 #include "about_page.h"
 #include "deferred_page.h"
+#include "html_view.h"
+#include "page_palette.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
 #include "window_placement.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QShowEvent>
 #include <QTabBar>
@@ -36,9 +40,8 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     // The page control at 4, 3, 748 x 422 with the same margin right and bottom.
     setFixedSize(4 + 748 + 4, 3 + 422 + 3);
     OpenOnScreen(this, kWindowPosition);
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    UsePagePalette();
+    setAttribute(Qt::WA_WindowPropagation); // the drop-down lists too
 
     pageControl1_ = new QTabWidget(this);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
@@ -67,6 +70,22 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
 
     // Created: the practice page shows its first question before anyone opens it.
     practicePage_->ListBox1Click();
+}
+
+void TForm1::UsePagePalette()
+{
+    // The pages' named colours were chosen for a light background: under a dark desktop
+    // palette they keep a light one.
+    QPalette buttonFace = PagePalette(QApplication::palette());
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        UsePagePalette();
+    QWidget::changeEvent(event);
 }
 
 TTestPage *TForm1::EnsureTestPage()

@@ -47,8 +47,10 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void UsePagePalette();
     QTabWidget *pageControl1_;
     TStudyPage *studyPage_;
     TPracticePage *practicePage_;
