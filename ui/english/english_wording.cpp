@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "english_wording.h"
 
+#include "page_palette.h"
 #include "writing_judge.h"
 
 #include <QStringList>
@@ -44,7 +45,8 @@ QString MarkedSentence(std::string_view written, const english::TWritingVerdict 
         if (!placed || difference.writtenEnd > written.size() || difference.writtenBegin < at)
             continue;
         marked += QString::fromUtf8(written.data() + at, qsizetype(difference.writtenBegin - at)).toHtmlEscaped();
-        const QString color = difference.forgiven ? QStringLiteral("#1d5c1d") : QStringLiteral("#a00000");
+        // Forgiven in green, not allowed in red: both readable on every page background.
+        const QString color = (difference.forgiven ? kDeepGreen : kDeepRed).name();
         const QString piece = QString::fromUtf8(written.data() + difference.writtenBegin,
                                                 qsizetype(difference.writtenEnd - difference.writtenBegin))
                                   .toHtmlEscaped();
