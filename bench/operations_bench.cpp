@@ -118,7 +118,7 @@ TForm1 &Window()
     static TClockRandomSource random;
     static TForm1 *form = [] {
         auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors()});
+                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}, {}});
         window->show();
         QApplication::processEvents();
         return window;
@@ -181,7 +181,7 @@ void InterviewPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
     const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors()};
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}, {}};
     for (auto _ : state) {
         std::unique_ptr<QWidget> page(seams.makeInterviewPage(seams, [](int) {}));
         page->resize(748, 398);
@@ -229,7 +229,7 @@ void EnglishPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
     const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(),
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {},
                        EnglishModulePages(QStringLiteral(OATHMARK_APP_DIR))};
     for (auto _ : state) {
         std::unique_ptr<QWidget> page(seams.makeEnglishPage(seams));
@@ -251,7 +251,7 @@ void EnglishCheck(benchmark::State &state)
     TClockRandomSource random;
     const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale,
                        TextToSpeechSpeakers(QStringLiteral(OATHMARK_APP_DIR), {QStringLiteral("flite")}),
-                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(),
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {},
                        EnglishModulePages(QStringLiteral(OATHMARK_APP_DIR))};
     std::unique_ptr<QWidget> page(seams.makeEnglishPage(seams));
     page->resize(748, 398);

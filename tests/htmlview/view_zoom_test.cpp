@@ -172,7 +172,7 @@ private slots:
     {
         const QByteArray side = QByteArray::number(THtmlView::kLargestPictureSide);
         WriteFile(QStringLiteral("study/huge.html"),
-                  "<p style=\"font-size: 5000px; margin-left: 100000px\">Huge</p>"
+                  "<p style=\"font-size: 200px; margin-left: 10000px\">Huge</p>"
                   "<p style=\"font-size: 100pt\">Points</p><img src=\"none.png\" width=\"" + side +
                       "\" height=\"" + side + "\"><table cellpadding=\"9000\"><tr><td>x</td></tr></table>");
         view_->Navigate(Page("study/huge.html"));

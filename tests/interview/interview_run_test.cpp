@@ -301,6 +301,28 @@ TEST(InterviewRun, PractiseTheMissedOnesThenTryAgain)
     EXPECT_THROW(run.PractiseMissed(), std::logic_error); // nothing missed
 }
 
+TEST(InterviewRun, AReviewAsksItsQuestionsInTheirOrderWithoutStop)
+{
+    TTestRandom random{TThen::First};
+    TInterviewRun run(CivicsQuestions2025(), random);
+    EXPECT_THROW(run.Start(TInterviewMode::Review), std::logic_error);
+    EXPECT_THROW(run.StartReview({}), std::logic_error);
+    EXPECT_THROW(run.StartReview({5, 129}), std::logic_error);
+    const std::vector<int> plan{40, 3, 128, 77, 1, 2, 4, 5, 6, 9, 10};
+    run.StartReview(plan);
+    EXPECT_EQ(run.Mode(), TInterviewMode::Review);
+    EXPECT_EQ(run.MostQuestions(), 11);
+    Answer(run, Repeat('W', 11)); // no stop at 9 wrong
+    ASSERT_TRUE(run.Finished());
+    EXPECT_EQ(Numbers(run), plan);
+    EXPECT_EQ(run.Result().end, TRunEnd::Done);
+    run.TryAgain();
+    EXPECT_EQ(run.Current().number, 40);
+    run.StartReview({12}); // one question from the map
+    Answer(run, "R");
+    EXPECT_TRUE(run.Finished());
+}
+
 TEST(InterviewRun, TryAgainStartsAFreshRunOfTheSameMode)
 {
     TTestRandom random(7);

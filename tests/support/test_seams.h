@@ -10,6 +10,7 @@
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -19,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace oathmark::test {
 
@@ -116,7 +118,12 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }, reportError, englishPages};
+                [this] { return date; }, reportError, [this] { return RecordFolder(); },
+                confirm ? confirm : [this](QWidget *, const QString &, const QString &text, const QString &) {
+                    confirmations << text;
+                    return confirmAnswer;
+                },
+                englishPages};
     }
 
     TTestRandom random;
@@ -132,6 +139,25 @@ public:
     ui::TErrorReporter reportError = [](const QString &message) {
         static_cast<ui::TApplication *>(QCoreApplication::instance())->Errors().Report(message);
     };
+    // Where the learner's record is kept: a scratch folder of its own, made when first asked
+    // for; a test may name another, or one that throws, to see the record refused.
+    std::function<std::string()> recordFolder;
+    // What the page asked before something that cannot be undone, and the learner's answer;
+    // a test may hand in the real box instead.
+    QStringList confirmations;
+    bool confirmAnswer = false;
+    ui::TConfirmer confirm;
+
+private:
+    std::string RecordFolder()
+    {
+        if (recordFolder)
+            return recordFolder();
+        if (!scratchRecord_)
+            scratchRecord_ = std::make_unique<QTemporaryDir>();
+        return scratchRecord_->path().toStdString();
+    }
+    std::unique_ptr<QTemporaryDir> scratchRecord_;
 };
 
 } // namespace oathmark::test

@@ -3,6 +3,7 @@
 // through the accessibility tree as a screen reader reads it.
 #include "english_module.h"
 #include "english_page.h"
+#include "record_file.h"
 #include "qtest_oathmark.h"
 #include "sentences.h"
 #include "text_to_speech.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -42,20 +45,23 @@ QStringList AccessibleTexts(QAccessibleInterface *node)
     return texts;
 }
 
-// The Alt letters of the buttons and labelled boxes under widget.
-QSet<QChar> AltLetters(QWidget *widget)
+// The Alt letters of the buttons and labelled boxes under widget (those shown only, if asked),
+// in alphabetical order, each as often as it is used.
+QString AltLetters(QWidget *widget, bool shownOnly)
 {
-    QSet<QChar> letters;
     QStringList texts;
     for (auto *button : widget->findChildren<QAbstractButton *>())
-        texts << button->text();
+        if (!shownOnly || button->isVisible())
+            texts << button->text();
     for (auto *label : widget->findChildren<QLabel *>())
-        if (label->buddy())
+        if (label->buddy() && (!shownOnly || label->isVisible()))
             texts << label->text();
+    QString letters;
     static const QRegularExpression letter(QStringLiteral("&([^&])"));
     for (const QString &text : texts)
         for (const auto &match : letter.globalMatch(text))
-            letters << match.captured(1).at(0).toLower();
+            letters += match.captured(1).at(0).toLower();
+    std::sort(letters.begin(), letters.end());
     return letters;
 }
 
@@ -147,9 +153,9 @@ private slots:
         QVERIFY(!Find<QAbstractButton>("HearButton")->isEnabled()); // not before the attempt
         QCOMPARE(Focus(), QStringLiteral("ReadAllButton"));
 
-        Press(Qt::Key_G, Qt::AltModifier); // I missed or changed a word
+        Press(Qt::Key_O, Qt::AltModifier); // I missed or changed a word
         QVERIFY(Find<QAbstractButton>("HearButton")->isEnabled());
-        Press(Qt::Key_E, Qt::AltModifier); // Hear it
+        QTest::mouseClick(Find<QAbstractButton>("HearButton"), Qt::LeftButton);
         QCOMPARE(seams_->speech.said, QStringList{Reading(0)});
         QCOMPARE(seams_->speech.dictatedSlowly, QList<bool>{}); // heard in the usual voice
         Find<QWidget>("NextButton")->setFocus();
@@ -168,7 +174,7 @@ private slots:
         OpenPage();
         Press(Qt::Key_U, Qt::AltModifier);
         for (int k = 0; k < 3; ++k) {
-            Press(Qt::Key_G, Qt::AltModifier);
+            Press(Qt::Key_O, Qt::AltModifier);
             if (k < 2)
                 Press(Qt::Key_X, Qt::AltModifier); // Next sentence
         }
@@ -179,7 +185,8 @@ private slots:
     void writingDictatesHidesTheSentenceAndJudgesByKeys()
     {
         OpenPage();
-        Press(Qt::Key_F, Qt::AltModifier);
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
         const QString dictated = Writing(0);
         QCOMPARE(seams_->speech.said, QStringList{dictated});
         QCOMPARE(seams_->speech.dictatedSlowly, QList<bool>{false});
@@ -226,10 +233,11 @@ private slots:
     void writingIsNotPassedAfterThreeWrong()
     {
         OpenPage();
-        Press(Qt::Key_F, Qt::AltModifier);
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
         for (int k = 0; k < 3; ++k) {
             Type(QStringLiteral("Lincoln"));
-            Press(Qt::Key_K, Qt::AltModifier); // Check
+            QTest::mouseClick(Find<QAbstractButton>("CheckButton"), Qt::LeftButton);
             QCOMPARE(Text("VerdictText"), QStringLiteral("Not passed"));
             Press(Qt::Key_Return);
         }
@@ -241,7 +249,8 @@ private slots:
     {
         seams_->speech.unavailable = QStringLiteral("No speech engine is installed.");
         OpenPage();
-        Press(Qt::Key_F, Qt::AltModifier);
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
         QVERIFY(Find<QLabel>("SpeechNote")->isVisible());
         QVERIFY(Text("SpeechNote").contains(QStringLiteral("cannot dictate: No speech engine is installed.")));
         QVERIFY(Text("SpeechNote").contains(QStringLiteral("qt6-speech-flite-plugin")));
@@ -250,31 +259,82 @@ private slots:
         QVERIFY(seams_->speech.said.isEmpty());
         Press(Qt::Key_U, Qt::AltModifier);
         QVERIFY(!Find<QLabel>("SpeechNote")->isVisible());
-        Press(Qt::Key_I, Qt::AltModifier);
+        Press(Qt::Key_Return); // I read it all, where the focus is
         QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the reading test, at sentence 1 of 3."));
     }
 
     void everyControlIsNamedAndItsAltLettersAreItsOwn()
     {
         OpenPage();
-        Press(Qt::Key_F, Qt::AltModifier);
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
         for (auto *widget : page_->findChildren<QWidget *>()) {
             if (!qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QLineEdit *>(widget))
                 continue;
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
             QVERIFY2(node && !node->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         }
-        // Every other page built, its letters gathered: none of ours is among them.
+        // Every other page built, its letters gathered: none of ours is among them, and none is
+        // on two controls shown at once (reading's and writing's own buttons never are).
         form_->EnsureTestPage();
         form_->EnsureInterviewPage();
         form_->EnsureAboutPage();
-        QSet<QChar> others;
+        QString others;
         for (int i = 0; i < form_->PageControl()->count(); ++i)
             if (i != 4)
-                others += AltLetters(form_->PageControl()->widget(i));
-        const QSet<QChar> ours = AltLetters(page_);
-        QCOMPARE(ours.size(), 10);
-        QVERIFY2(!ours.intersects(others), "an Alt letter of the English Test page is used on another page");
+                others += AltLetters(form_->PageControl()->widget(i), false);
+        const QString writing = AltLetters(page_, true);
+        Press(Qt::Key_U, Qt::AltModifier);
+        const QString reading = AltLetters(page_, true);
+        QCOMPARE(writing, QStringLiteral("bouy")); // each once: none on two controls shown at once
+        QCOMPARE(reading, QStringLiteral("ou"));
+        QCOMPARE(AltLetters(page_, false), QStringLiteral("boouxy")); // Next sentence's x, shown later
+        for (const QChar letter : AltLetters(page_, false))
+            QVERIFY2(!others.contains(letter), qPrintable(QStringLiteral("Alt+%1 is used on another page").arg(letter)));
+    }
+
+    void eachSentenceJoinsTheLearnersRecordAndThePageSaysHowTheLastWent()
+    {
+        const QTemporaryDir folder;
+        seams_->recordFolder = [&] { return folder.path().toStdString(); };
+        OpenPage();
+        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading none yet, writing none yet."));
+        Press(Qt::Key_U, Qt::AltModifier);
+        Press(Qt::Key_O, Qt::AltModifier); // missed the first sentence
+        Press(Qt::Key_Return);             // next
+        Press(Qt::Key_Return);             // read the second one all
+        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 1 of 2 sentences right, writing none yet."));
+        seams_->random.DrawQuestions({1, 1, 1});
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space);
+        Type(Writing(0));
+        Press(Qt::Key_Return);
+
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("progress.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4); // the version line, then one line a sentence
+        QVERIFY2(lines[1].startsWith(QStringLiteral("english 2026-12-15T10:00:00")), qPrintable(lines[1]));
+        QVERIFY(lines[1].endsWith(QStringLiteral(" reading 1 wrong")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(" reading 2 right")));
+        QVERIFY(lines[3].endsWith(QStringLiteral(" writing 1 right")));
+
+        // A new window reads them back.
+        seams_->random.DrawQuestions({1, 1, 1});
+        OpenPage();
+        QCOMPARE(Text("RecordLine"),
+                 QStringLiteral("Your last tries: reading 1 of 2 sentences right, writing 1 of 1 sentences right."));
+    }
+
+    void withoutAPlaceForTheRecordThePageSaysSoAndWorks()
+    {
+        seams_->recordFolder = []() -> std::string { throw progress::TRecordError("the disk is full"); };
+        OpenPage();
+        QVERIFY(Text("RecordLine").endsWith(QStringLiteral("Your English results are not being kept: the disk is full.")));
+        Press(Qt::Key_U, Qt::AltModifier);
+        Press(Qt::Key_Return);
+        QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the reading test, at sentence 1 of 3."));
+        QVERIFY(Text("RecordLine").startsWith(QStringLiteral("Your last tries: reading 1 of 1 sentences right")));
     }
 
     void pageComesFromTheModuleAndWithoutItANoteSaysWhy()
@@ -283,7 +343,8 @@ private slots:
         OpenPage();
         QCOMPARE(page_->metaObject()->className(), "oathmark::ui::TEnglishPage");
         QVERIFY(page_->metaObject() != &TEnglishPage::staticMetaObject); // the module's own copy
-        Press(Qt::Key_F, Qt::AltModifier);
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
         Type(QStringLiteral("x"));
         Press(Qt::Key_Return);
         QCOMPARE(seams_->speech.said.size(), 1); // the window's speech reaches the module's page

@@ -306,6 +306,27 @@ private slots:
         QCOMPARE(question->font().pixelSize(), questionPixels);
         QCOMPARE(box->font(), boxFont);
     }
+    // GIVEN a question WHEN it is checked, counted and the next one comes THEN the pane keeps
+    // its places: nothing moves, the verdict and the answers appear where their room was.
+    void theQuestionPaneKeepsItsPlaces()
+    {
+        Start2025({3, 4});
+        const char *const placed[] = {"AnswerBox", "VerdictText", "AnswersView", "CountRightButton", "NextButton"};
+        QList<QRect> before;
+        for (const char *name : placed)
+            before << QRect(Page().Find<QWidget>(name)->mapTo(Page().Page(), QPoint(0, 0)), Page().Find<QWidget>(name)->size());
+        Type(TInterviewDriver::RightAnswer(3));
+        Press(Qt::Key_Return);
+        QVERIFY(Page().Find<QWidget>("AnswersView")->isVisible());
+        for (std::size_t i = 0; i < std::size(placed); ++i) {
+            QWidget *w = Page().Find<QWidget>(placed[i]);
+            QCOMPARE(QRect(w->mapTo(Page().Page(), QPoint(0, 0)), w->size()), before[static_cast<qsizetype>(i)]);
+        }
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().ShownQuestion(), 4);
+        QWidget *box = Page().Find<QWidget>("AnswerBox");
+        QCOMPARE(QRect(box->mapTo(Page().Page(), QPoint(0, 0)), box->size()), before[0]);
+    }
 };
 
 OATHMARK_QTEST_MAIN(InterviewAccessTest)

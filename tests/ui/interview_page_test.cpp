@@ -489,6 +489,16 @@ private slots:
         QVERIFY(Page().ShownQuestion() != 0);
     }
 
+    void pastedLinesAreSaidOnOneLine()
+    {
+        Start2025({1});
+        QApplication::clipboard()->setText(QStringLiteral("George\nWashington\r\n\r\nthe first"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        Press(Qt::Key_Return);
+        // The label shows the paste's line breaks as blanks, on one line.
+        QCOMPARE(Page().Text("SaidText"), QStringLiteral("You said: “George Washington the first”"));
+    }
+
     void tabOrderAndNamesInEachState()
     {
         CheckKeyboardAndNames("choosing");

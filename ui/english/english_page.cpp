@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "english_page.h"
 
+#include "english_record.h"
 #include "english_run.h"
 #include "english_wording.h"
 #include "error_boundary.h"
@@ -68,11 +69,19 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
     auto *exempt = Text(this, "ExemptionLine");
     SetText(exempt, EnglishExemptionLine());
     layout->addWidget(exempt);
+    record_ = std::make_unique<TEnglishRecord>(seams.recordFolder, seams.dateNow);
+    recordLine_ = Text(this, "RecordLine");
+    SetText(recordLine_, record_->Summary());
+    layout->addWidget(recordLine_);
 
+    // Alt letters: the window's other pages and tabs hold all but a few, and none of theirs is
+    // used here. Enter does the most common step (I read it all, Check, Next sentence); reading's
+    // and writing's own buttons are never shown together, so "I missed or changed a word" and
+    // "Say it slowly" may both be Alt+O.
     auto *choose = new QHBoxLayout;
     auto *reading = Button(this, "ReadingButton", QStringLiteral("Read o&ut loud"));
     reading->setAccessibleName(QStringLiteral("Start a reading test: read out loud"));
-    auto *writing = Button(this, "WritingButton", QStringLiteral("Write &from dictation"));
+    auto *writing = Button(this, "WritingButton", QStringLiteral("Write from dictation"));
     writing->setAccessibleName(QStringLiteral("Start a writing test: write from dictation"));
     choose->addWidget(reading);
     choose->addWidget(writing);
@@ -90,9 +99,9 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
     layout->addWidget(sentence_);
 
     auto *readRow = new QHBoxLayout;
-    readAll_ = Button(this, "ReadAllButton", QStringLiteral("&I read it all"));
-    missed_ = Button(this, "MissedButton", QStringLiteral("I missed or chan&ged a word"));
-    hear_ = Button(this, "HearButton", QStringLiteral("H&ear it"));
+    readAll_ = Button(this, "ReadAllButton", QStringLiteral("I read it all"));
+    missed_ = Button(this, "MissedButton", QStringLiteral("I missed &or changed a word"));
+    hear_ = Button(this, "HearButton", QStringLiteral("Hear it"));
     hear_->setAccessibleName(QStringLiteral("Hear it: the sentence read aloud"));
     readRow->addWidget(readAll_);
     readRow->addWidget(missed_);
@@ -115,7 +124,7 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
     answer_->setAccessibleName(QStringLiteral("The sentence you heard"));
     answer_->setMaxLength(400);
     answerLabel_->setBuddy(answer_);
-    check_ = Button(this, "CheckButton", QStringLiteral("Chec&k"));
+    check_ = Button(this, "CheckButton", QStringLiteral("Check"));
     check_->setAccessibleName(QStringLiteral("Check what you wrote"));
     layout->addWidget(answerLabel_);
     answerRow->addWidget(answer_, 1);
@@ -240,6 +249,7 @@ void TEnglishPage::ReadingAnswered(bool right)
     missed_->setEnabled(false);
     hear_->setEnabled(true);
     attempted_ = run_->Sentence(); // the run goes on to the next one
+    Record(right);
     run_->Answer(right);
     SetText(verdict_, right ? QStringLiteral("You read it right.")
                             : QStringLiteral("A content word missed or changed: this sentence does not count."));
@@ -263,6 +273,7 @@ void TEnglishPage::CheckWriting()
     const std::string dictated = run_->Sentence();
     const std::string written = answer_->text().toStdString();
     const english::TWritingVerdict verdict = english::JudgeWriting(dictated, written);
+    Record(verdict.passed);
     run_->Answer(verdict.passed);
     answer_->setReadOnly(true);
     check_->setEnabled(false);
@@ -285,6 +296,20 @@ void TEnglishPage::CheckWriting()
         answer_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
         answer_->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// The sentence's result joins the learner's record, named by its number in its part of the
+// sentences file.
+void TEnglishPage::Record(bool right)
+{
+    const bool reading = mode_ == TMode::Reading;
+    const auto &lines = reading ? english::BuiltInSentences().reading : english::BuiltInSentences().writing;
+    int item = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].text == run_->Sentence())
+            item = static_cast<int>(k) + 1;
+    record_->Add(reading ? "reading" : "writing", item, right);
+    SetText(recordLine_, record_->Summary());
 }
 
 void TEnglishPage::ShowEnd()

@@ -19,6 +19,10 @@ class TEnglishRun;
 }
 
 namespace oathmark::ui {
+class TEnglishRecord;
+}
+
+namespace oathmark::ui {
 
 // The "English Test" page: the reading and writing tests rehearsed as the officer gives them.
 // Reading: one sentence at a time, up to three; the learner reads it aloud and says how it went,
@@ -45,6 +49,7 @@ private:
     void ShowEnd();
     ISpeaker *Speaker();
     void SpeechFailed(const TSpeechFailure &failure);
+    void Record(bool right);
 
     const TSeams &seams_;
     TMode mode_ = TMode::None;
@@ -54,6 +59,8 @@ private:
     std::unique_ptr<ISpeaker> speaker_;
     bool speakerMade_ = false;
 
+    std::unique_ptr<TEnglishRecord> record_;
+    QLabel *recordLine_ = nullptr;
     QLabel *title_ = nullptr;
     QLabel *rule_ = nullptr;
     QLabel *sentence_ = nullptr;

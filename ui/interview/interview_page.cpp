@@ -9,6 +9,8 @@
 #include "page_palette.h"
 #include "page_zoom.h"
 #include "interview_wording.h"
+#include "progress_pane.h"
+#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
@@ -119,6 +121,8 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 26, 8, 6);
     layout->setSpacing(4);
+    progressPane_ = new TProgressPane(
+        seams, openGuide_, [this](std::vector<int> questions) { PractiseList(std::move(questions)); }, this);
     BuildChooser();
 
     panes_ = Named(new QStackedWidget(this), "InterviewPanes");
@@ -156,6 +160,8 @@ void TInterviewPage::BuildChooser()
         modes_->addButton(modeButtons_[i], static_cast<int>(i));
         row->addWidget(modeButtons_[i]);
     }
+    row->addWidget(progressPane_->ReviewChoice());
+    modes_->addButton(progressPane_->ReviewChoice(), 3);
     modeButtons_[0]->setChecked(true);
     orderBox_ = Named(new QComboBox(this), "OrderBox");
     orderBox_->addItems({QStringLiteral("in order"), QStringLiteral("shuffled")});
@@ -188,7 +194,7 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
     layout->addWidget(WrappedLabel(pane, "ZoomHint", ZoomHint()));
-    layout->addStretch(1);
+    layout->addWidget(progressPane_, 1);
     return pane;
 }
 
@@ -305,6 +311,15 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(countRightButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Right); }));
     connect(countWrongButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Wrong); }));
     connect(nextButton_, &QPushButton::clicked, this, Guarded([this] { NextClick(); }));
+    // The pane keeps its places: what shows only once answered keeps its room before.
+    // (The hint only stands in for the verdict before it, so it keeps no room of its own.)
+    const QList<QWidget *> keepRoom = {verdictText_,      countText_,        saidText_,  answersView_,
+                                       countRightButton_, countWrongButton_, nextButton_};
+    for (QWidget *widget : keepRoom) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     return pane;
 }
 
@@ -330,6 +345,8 @@ QWidget *TInterviewPage::BuildEndPane()
     buttons->addWidget(tryAgainButton_);
     buttons->addWidget(practiseMissedButton_);
     buttons->addStretch(1);
+    progressButton_ = Button(pane, "ShowProgressButton", QStringLiteral("Show my &progress"));
+    buttons->addWidget(progressButton_);
     layout->addLayout(buttons);
     layout->addStretch(0);
 
@@ -337,6 +354,11 @@ QWidget *TInterviewPage::BuildEndPane()
             Guarded([this](const QUrl &link) { GuideLinkClicked(link); }));
     connect(tryAgainButton_, &QPushButton::clicked, this, Guarded([this] { TryAgainClick(); }));
     connect(practiseMissedButton_, &QPushButton::clicked, this, Guarded([this] { PractiseMissedClick(); }));
+    connect(progressButton_, &QPushButton::clicked, this, Guarded([this] {
+                runShown_ = false; // back to the ways to practise, the review and the map
+                Refresh();
+                startButton_->setFocus(Qt::OtherFocusReason);
+            }));
     return pane;
 }
 
@@ -349,6 +371,9 @@ void TInterviewPage::SetTabOrder()
                                     practiseMissedButton_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setTabOrder(modeButtons_[2], progressPane_->ReviewChoice());
+    setTabOrder(practiseMissedButton_, progressButton_);
+    progressPane_->ChainTabOrder(endButton_);
 }
 
 TInterviewMode TInterviewPage::ChosenMode() const
@@ -358,6 +383,8 @@ TInterviewMode TInterviewPage::ChosenMode() const
         return TInterviewMode::Test6520;
     case 2:
         return TInterviewMode::EveryQuestion;
+    case 3:
+        return TInterviewMode::Review;
     default:
         return TInterviewMode::Test2025;
     }
@@ -379,6 +406,8 @@ void TInterviewPage::StartClick()
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
     if (modes_->checkedId() < 0)
         run_.TryAgain();
+    else if (ChosenMode() == TInterviewMode::Review)
+        run_.StartReview(progressPane_->ReviewList());
     else
         run_.Start(ChosenMode(), order);
     AskedAnew();
@@ -399,16 +428,29 @@ void TInterviewPage::TryAgainClick()
 void TInterviewPage::PractiseMissedClick()
 {
     run_.PractiseMissed();
+    UncheckModes();
+    AskedAnew();
+}
+
+void TInterviewPage::PractiseList(std::vector<int> questions)
+{
+    run_.StartReview(std::move(questions));
+    UncheckModes();
+    AskedAnew();
+}
+
+void TInterviewPage::UncheckModes()
+{
     // None of the ways to choose is this run: none shows as chosen.
     modes_->setExclusive(false);
-    for (QRadioButton *mode : modeButtons_)
+    for (QAbstractButton *mode : modes_->buttons())
         mode->setChecked(false);
     modes_->setExclusive(true);
-    AskedAnew();
 }
 
 void TInterviewPage::AskedAnew()
 {
+    progressPane_->Asked();
     runShown_ = true;
     answerShown_ = false;
     nothingTyped_ = false;
@@ -452,6 +494,7 @@ void TInterviewPage::CheckClick()
     }
     // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
     // where Enter chooses nothing.
+    progressPane_->Counted(run_.Current(), run_.Mode());
     ShowAnswerClick();
 }
 
@@ -468,6 +511,7 @@ void TInterviewPage::ShowAnswerClick()
 void TInterviewPage::CountClick(TCount count)
 {
     run_.Count(count);
+    progressPane_->Counted(run_.Current(), run_.Mode());
     Refresh();
     nextButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -532,6 +576,7 @@ void TInterviewPage::SetChoosing(bool choosing)
 {
     for (QRadioButton *mode : modeButtons_)
         mode->setEnabled(choosing);
+    progressPane_->ReviewChoice()->setEnabled(choosing);
     startButton_->setVisible(choosing);
     endButton_->setVisible(!choosing);
 }
@@ -594,8 +639,8 @@ void TInterviewPage::ShowVerdict()
 
     const bool typed = asked.verdict.has_value();
     saidText_->setVisible(typed);
-    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(said_)));
-    saidText_->setAccessibleName(QStringLiteral("You said: ") + said_);
+    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
+    saidText_->setAccessibleName(QStringLiteral("You said: ") + OnOneLine(said_));
 
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
@@ -628,16 +673,16 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
-        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
+            DisableSpeech(QStringLiteral("No speech engine is installed, so Oathmark cannot read aloud. The rest of the "
+                                         "page works."));
             return nullptr;
         }
         speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
             RunGuarded([&] { SpeechFailed(failure); });
         });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(off + why);
+            DisableSpeech(why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }

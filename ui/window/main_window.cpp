@@ -8,11 +8,13 @@
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
+#include "screen_fit.h"
 #include "window_placement.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -37,13 +39,21 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    // The page control at 4, 3, 748 x 422 with the same margin right and bottom.
-    setFixedSize(4 + 748 + 4, 3 + 422 + 3);
+    // The page control at 4, 3, 748 x 422 with the same margin right and bottom, in a window
+    // that fits the screen: on a screen too small for it (large fonts, a small screen) the
+    // contents scroll inside.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("WindowScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    auto *contents = new QWidget;
+    contents->setFixedSize(kContentsSize);
+    FitToScreen(this, scroller_, kContentsSize);
     OpenOnScreen(this, kWindowPosition);
     UsePagePalette();
     setAttribute(Qt::WA_WindowPropagation); // the drop-down lists too
 
-    pageControl1_ = new QTabWidget(this);
+    pageControl1_ = new QTabWidget(contents);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
     pageControl1_->setGeometry(4, 3, 748, 422);
     pageControl1_->setDocumentMode(true);
@@ -67,6 +77,8 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     pageControl1_->addTab(englishPage_, QStringLiteral("English Test"));
     pageControl1_->addTab(aboutPage_, QStringLiteral("About"));
     pageControl1_->setCurrentWidget(studyPage_);
+
+    scroller_->setWidget(contents);
 
     // Created: the practice page shows its first question before anyone opens it.
     practicePage_->ListBox1Click();
@@ -132,6 +144,7 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::showEvent(QShowEvent *event)
 {
+    FitToScreen(this, scroller_, kContentsSize); // on the screen it opens on, framed
     QWidget::showEvent(event);
     // Where no activation comes (a desktop that never gives a new window the focus, or none
     // at all), the guide loads as soon as the window is on screen.

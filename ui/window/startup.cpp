@@ -39,7 +39,7 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     TClockRandomSource random;
     TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
                  InterviewModulePages(ProgramFolder()), &SystemDateTime, application.Errors().Reporter(),
-                 EnglishModulePages(ProgramFolder())});
+                 &LearnersStateFolder, &ConfirmWithBox, EnglishModulePages(ProgramFolder())});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)
