@@ -139,6 +139,7 @@ void MeasureBlock(const QTextBlock &block, double indentWidth, double &height, d
     double textWidth = 0;
     double widestPiece = 0;
     double separators = 0;
+    double pictures = 0;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat character = fragment.charFormat();
@@ -147,8 +148,8 @@ void MeasureBlock(const QTextBlock &block, double indentWidth, double &height, d
             const QTextImageFormat picture = character.toImageFormat();
             const double side = picture.hasProperty(QTextFormat::ImageWidth) ? std::abs(picture.width()) : kLargestPictureSide;
             const double tall = picture.hasProperty(QTextFormat::ImageHeight) ? std::abs(picture.height()) : kLargestPictureSide;
-            lineHeight = std::max(lineHeight, tall * kLargestZoom);
-            textWidth += side * kLargestZoom * length;
+            // Each picture on a line of its own, at most.
+            pictures += tall * kLargestZoom * length;
             widestPiece = std::max(widestPiece, side * kLargestZoom);
             continue;
         }
@@ -178,7 +179,7 @@ void MeasureBlock(const QTextBlock &block, double indentWidth, double &height, d
     }
     const double lines = 1 + separators + std::ceil(textWidth / kNarrowestLine);
     // A zoom scales the page's lengths as well as its fonts.
-    height += (std::abs(format.topMargin()) + std::abs(format.bottomMargin())) * kLargestZoom + lines * lineHeight;
+    height += (std::abs(format.topMargin()) + std::abs(format.bottomMargin())) * kLargestZoom + lines * lineHeight + pictures;
     const double around = std::abs(format.leftMargin()) + std::abs(format.rightMargin()) + std::abs(format.textIndent())
                           + std::abs(format.indent()) * indentWidth;
     width += around * kLargestZoom + widestPiece;

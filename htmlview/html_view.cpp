@@ -4,8 +4,10 @@
 #include "content_file.h"
 #include "content_folders.h"
 #include "document_cost.h"
+#include "link_announcer.h"
 #include "link_target.h"
 #include "native_path.h"
+#include "view_zoom.h"
 #include "page_text.h"
 #include "style_sheet.h"
 
@@ -138,6 +140,9 @@ THtmlView::THtmlView(TLinkOpener openLink, QWidget *parent)
     // Links are followed here, under the rules of FollowLink.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
+    AnnounceFocusedLinks(this);
+    new TViewZoom(this);
+    setToolTip(ZoomHint());
 }
 
 bool IsExternalLink(const QUrl &link)

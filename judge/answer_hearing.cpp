@@ -39,6 +39,8 @@ bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelli
         return false;
     if (IsOppositeByPrefix(typed.text, answer.token.text) || IsOppositeByPrefix(learner.word.stem, answer.stem))
         return false;
+    if (answer.person && typed.text[0] != answer.token.text[0])
+        return false;
     const auto tolerance = [&](std::size_t length) {
         return answer.proper && length <= 5 ? 0 : SpellingTolerance(length);
     };

@@ -312,12 +312,12 @@ void MergeSynonyms(TDraft &draft)
     }
 }
 
-// A negation, a word that stops or ends ("To stop the spread of communism"), or "after" /
+// A negation, a word that stops, ends or keeps from ("To stop the spread of communism"), or "after" /
 // "before" ("After the Civil War") turns the answer round when left out.
 bool MustBeSaid(const TSlot &slot)
 {
     return std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [](const TWord &word) {
-        return word.negation || (word.concepts & NegationConcept()) != 0 || word.token.text == "after" ||
+        return word.negation || (word.concepts & (NegationConcept() | KeepConcept())) != 0 || word.token.text == "after" ||
                word.token.text == "before";
     });
 }
@@ -516,6 +516,7 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
                 for (TSlot &slot : *slots) {
                     for (TWord &word : slot.alternatives) {
                         word.proper = word.token.kind == TTokenKind::Word && vocabulary.proper.contains(word.stem);
+                        word.person = variant.person && word.token.kind == TTokenKind::Word;
                         const std::string key = (word.token.kind == TTokenKind::Number ? "#" : "") + word.token.text;
                         const auto [found, added] = ids.try_emplace(key, static_cast<int>(ids.size()));
                         word.id = found->second;

@@ -23,6 +23,8 @@ struct TWord {
     // A name of the list ("Vance", "Virginia"): heard misspelt only when long, and never with
     // another first letter, so that one name does not become another.
     bool proper = false;
+    // A word of a person's name: a misspelling keeps its first letter ("Doberts" is not Roberts).
+    bool person = false;
     // The same number for the same word throughout one compiled question (-1 elsewhere), so that
     // what a typed word matches is worked out once.
     int id = -1;

@@ -48,9 +48,23 @@ std::optional<TFinding> Negation(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "They stopped the passing of the Constitution" for "supported passing": a word that stops what
+// it names, where no answer heard has one.
+bool StopsWhatFollows(const TLearnerWord &word)
+{
+    const std::string &stem = word.word.stem;
+    return word.word.token.kind == TTokenKind::Word &&
+           (stem == Stem("stop") || stem == Stem("prevent") || stem == Stem("halt") || stem == Stem("block"));
+}
+
 // "noncitizens" for citizens, "non-citizens", "unequal representation".
 std::optional<TFinding> Opposite(const THeardAnswer &heard)
 {
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (Free(heard, w) && StopsWhatFollows(heard.words[w]) &&
+            !heard.question->questionStems.contains(heard.words[w].word.stem))
+            return Found(TReason::Opposite, w);
+    }
     for (std::size_t w = 0; w < heard.words.size(); ++w) {
         if (!Free(heard, w) || heard.words[w].word.token.kind != TTokenKind::Word)
             continue;
@@ -77,7 +91,10 @@ std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
             heard.words[w].word.token.wordOne || heard.pieceOf[w + 1] != heard.pieceOf[w])
             continue;
         const TLearnerWord &next = heard.words[w + 1];
-        if (Free(heard, w + 1) && !next.neutral && next.word.token.kind == TTokenKind::Word &&
+        // "6 days": a day is no general word after a number, though "Independence Day" is one.
+        const bool days = next.word.stem == "day" && !heard.question->questionStems.contains("day") &&
+                          !heard.question->answerStems.contains("day");
+        if (Free(heard, w + 1) && (!next.neutral || days) && next.word.token.kind == TTokenKind::Word &&
             !IsStopWord(next.word.token.text))
             return Found(TReason::OtherUnit, w + 1);
     }
@@ -183,6 +200,37 @@ std::optional<TFinding> OtherRole(const THeardAnswer &heard)
             const std::string &text = heard.words[w].word.token.text;
             if (Free(heard, w) && (text == "#us" || text == "america" || text == "american" || text == "americans"))
                 return Found(TReason::OtherRole, w);
+        }
+    }
+    return std::nullopt;
+}
+
+// "Aide to General George Patton" for "... George Washington", "the Iraqi military from Iran",
+// "President during the Civil War" for "... the War of 1812": an answer heard in part whose
+// left-out part is a name or a number, with another word said in its piece that no answer takes.
+std::optional<TFinding> InPlaceOfAName(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        if (found.matched == found.variant->required.size() || found.consumed.empty())
+            continue;
+        std::vector<bool> heardSlot(found.variant->required.size(), false);
+        bool nameLeftOut = false;
+        for (std::size_t s = 0; s < found.variant->required.size(); ++s) {
+            const TSlot &slot = found.variant->required[s];
+            const bool said = std::any_of(found.positions.begin(), found.positions.begin() +
+                                                                       static_cast<std::ptrdiff_t>(found.matched),
+                                          [&](std::size_t position) { return position == slot.position; });
+            const TWord &word = slot.alternatives.front();
+            nameLeftOut = nameLeftOut || (!said && (word.proper || word.token.kind == TTokenKind::Number));
+        }
+        if (!nameLeftOut)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (std::size_t w = heard.pieces[piece].begin; w < heard.pieces[piece].end; ++w) {
+            const TLearnerWord &word = heard.words[w];
+            if (Free(heard, w) && !word.neutral && word.word.token.kind == TTokenKind::Word &&
+                !heard.question->answerStems.contains(word.word.stem))
+                return Found(TReason::OtherFact, w);
         }
     }
     return std::nullopt;
@@ -333,13 +381,100 @@ std::optional<TFinding> UnplacedWord(const THeardAnswer &heard)
 {
     for (std::size_t w = 0; w + 1 < heard.words.size(); ++w) {
         const TLearnerWord &word = heard.words[w];
-        const TLearnerWord &next = heard.words[w + 1];
+        // The next word that is not an article ("hides the parts of government").
+        std::size_t after = w + 1;
+        const auto article = [&](std::size_t k) {
+            const std::string &text = heard.words[k].word.token.text;
+            return text == "the" || text == "a" || text == "an";
+        };
+        while (after + 1 < heard.words.size() && heard.pieceOf[after] == heard.pieceOf[w] && article(after))
+            ++after;
+        const TLearnerWord &next = heard.words[after];
         const std::string &text = word.word.token.text;
         const bool otherScript = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
         if (Free(heard, w) && !word.neutral && !word.known && !otherScript && word.changer == TNameChanger::None &&
             word.word.token.kind == TTokenKind::Word && text.size() > 2 &&
             !heard.question->answerStems.contains(word.word.stem) && !heard.pieces[heard.pieceOf[w]].example &&
-            heard.pieceOf[w + 1] == heard.pieceOf[w] && heard.used[w + 1] && next.word.token.kind == TTokenKind::Word)
+            heard.pieceOf[after] == heard.pieceOf[w] && heard.used[after] && next.word.token.kind == TTokenKind::Word)
+            return Found(TReason::UnplacedWord, w);
+    }
+    return std::nullopt;
+}
+
+// "Because Germany helped civilian ships" for "... attacked U.S. (civilian) ships", "it
+// decides who is elected governor": an answer heard in part, and where the left-out part would
+// stand, a word no answer takes. It may say the same in other words, or something else: the
+// learner compares.
+std::optional<TFinding> InPlaceOfAPart(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        const TVariant &variant = *found.variant;
+        if (found.matched == variant.required.size() || found.matched == 0)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (const TSlot &slot : variant.required) {
+            const auto said = found.positions.begin() + static_cast<std::ptrdiff_t>(found.matched);
+            if (std::find(found.positions.begin(), said, slot.position) != said)
+                continue;
+            // Between the typed words of the slots said just before and just after it.
+            std::size_t from = heard.pieces[piece].begin;
+            std::size_t to = heard.pieces[piece].end;
+            std::size_t before = 0, after = static_cast<std::size_t>(-1);
+            for (std::size_t k = 0; k < found.matched; ++k) {
+                const std::size_t position = found.positions[k];
+                const std::size_t at = found.consumed[k];
+                if (heard.pieceOf[at] != piece)
+                    continue;
+                if (position < slot.position && position >= before) {
+                    before = position;
+                    from = at + 1;
+                }
+                if (position > slot.position && position < after) {
+                    after = position;
+                    to = at;
+                }
+            }
+            for (std::size_t w = from; w < to && w < heard.words.size(); ++w) {
+                const TLearnerWord &word = heard.words[w];
+                if (Free(heard, w) && !word.neutral && word.word.token.kind == TTokenKind::Word &&
+                    word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem))
+                    return Found(TReason::UnplacedWord, w);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// "Religious persecution": one answer heard ("Religious freedom") beside a word of another
+// answer of the question ("Escape persecution") that no answer heard takes: two answers run
+// together, and the judge cannot tell which the learner means.
+std::optional<TFinding> MixedAnswers(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        const TLearnerWord &word = heard.words[w];
+        if (!Free(heard, w) || word.neutral || word.word.token.kind != TTokenKind::Word ||
+            !heard.question->answerStems.contains(word.word.stem) || heard.pieces[heard.pieceOf[w]].example)
+            continue;
+        // A word of the variant heard here (another of its alternatives, a synonym it took once)
+        // is that answer's, not another's.
+        const std::size_t piece = heard.pieceOf[w];
+        bool here = false;
+        bool ofVariant = false;
+        for (const TFound &found : heard.matches) {
+            if (std::none_of(found.consumed.begin(), found.consumed.end(),
+                             [&](std::size_t k) { return heard.pieceOf[k] == piece; }))
+                continue;
+            here = true;
+            for (const auto *slots : {&found.variant->required, &found.variant->optional}) {
+                for (const TSlot &slot : *slots) {
+                    ofVariant = ofVariant || std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
+                                                         [&](const TWord &answer) {
+                                                             return SameWord(word, answer, TSpelling::Tolerant);
+                                                         });
+                }
+            }
+        }
+        if (here && !ofVariant)
             return Found(TReason::UnplacedWord, w);
     }
     return std::nullopt;
@@ -351,8 +486,10 @@ constexpr std::array kRules = {
     TNamedRule{"OtherUnit", OtherUnit},         TNamedRule{"OtherThing", OtherThing},
     TNamedRule{"OtherFact", OtherFact},         TNamedRule{"OtherRole", OtherRole},
     TNamedRule{"OtherPerson", OtherPerson},     TNamedRule{"Hedge", Hedge},
-    TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"ChangedName", ChangedName},
+    TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"InPlaceOfAName", InPlaceOfAName},
+    TNamedRule{"ChangedName", ChangedName},
     TNamedRule{"TooFew", TooFew},               TNamedRule{"UnplacedWord", UnplacedWord},
+    TNamedRule{"MixedAnswers", MixedAnswers},   TNamedRule{"InPlaceOfAPart", InPlaceOfAPart},
 };
 
 } // namespace

@@ -37,9 +37,12 @@ struct TNamedRule {
 //  9. OtherPerson    another given name before a surname heard alone ("Theodore Roosevelt")
 // 10. Hedge          "X or Y", "maybe X, maybe Y"
 // 11. OtherQuestion  an item that is the answer to another question
-// 12. ChangedName    a word that makes the answer name another thing ("state" court)
-// 13. TooFew         fewer answers than the question asks for
-// 14. UnplacedWord   (Not sure) an unknown word right before a word of the answer
+// 12. InPlaceOfAName a name of the answer left out and another word said ("George Patton")
+// 13. ChangedName    a word that makes the answer name another thing ("state" court)
+// 14. TooFew         fewer answers than the question asks for
+// 15. UnplacedWord   (Not sure) an unknown word right before a word of the answer
+// 16. MixedAnswers   (Not sure) a word of another of the question's answers beside the one heard
+// 17. InPlaceOfAPart (Not sure) a word no answer takes where a left-out part would stand
 std::span<const TNamedRule> VerdictRules();
 
 // Runs the rules over what was heard.

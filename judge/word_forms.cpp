@@ -107,7 +107,8 @@ constexpr std::string_view kLightWords[] = {
 
 const WordSet &Negations()
 {
-    static const WordSet words = {"not", "no", "never", "none", "nobody", "nothing", "neither", "nor"};
+    static const WordSet words = {"not",     "no",   "never",   "none",   "nobody",  "nothing",
+                                  "neither", "nor",  "refuse",  "refuses", "refused", "refusing"};
     return words;
 }
 
@@ -127,7 +128,9 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"honor", "honour", "remember", "commemorate", "respect", "celebrate", "recognize", "recognise"},
         {"war", "conflict"},
         {"not", "no", "never", "none", "nobody", "nothing", "neither", "nor", "stop", "end", "prevent",
-         "halt", "block", "avoid", "keep", "against", "without"},
+         "halt", "block", "avoid", "against", "without"},
+        // "keep ... from" stops and is not, but "keep" alone keeps: not a word for "end".
+        {"keep", "prevent", "stop", "not"},
         {"slave", "slavery", "enslaved"},
         {"japan", "japanese"},
         {"germany", "german", "germans"},
@@ -367,6 +370,12 @@ std::uint64_t Concepts(std::string_view stem)
     const auto &index = ConceptIndex();
     const auto found = index.find(std::string(stem));
     return found == index.end() ? 0 : found->second;
+}
+
+std::uint64_t KeepConcept()
+{
+    static const std::uint64_t keep = Concepts("keep");
+    return keep;
 }
 
 std::uint64_t NegationConcept()

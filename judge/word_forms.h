@@ -56,7 +56,9 @@ bool IsMonth(std::string_view stem);
 // Britain and England, Japan and Japanese, end and stop ...); 0 for most words.
 std::uint64_t Concepts(std::string_view stem);
 
-// The group that negations and the words that imply one ("stop", "prevent", "keep from") share.
+// The group that negations and the words that imply one ("stop", "prevent", "end") share, and
+// the one of "keep (from)", which is a negation's but not an end's.
 std::uint64_t NegationConcept();
+std::uint64_t KeepConcept();
 
 } // namespace oathmark::judge

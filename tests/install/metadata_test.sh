@@ -2,9 +2,11 @@
 # Installs into a scratch prefix and validates what software centres and menus read: the
 # AppStream metadata on its own and against the installed tree (its menu entry must exist
 # under the name it gives), the words users search for, the screenshots and the bug tracker
-# on the maker's web site; and the menu entry, whose icon must be installed. Then checks that
-# the Debian package's files repeat the build's settings: the version, the maker's address and
-# web site, and every package the build needs.
+# on the maker's web site; and the menu entry, whose icon must be installed, in pixels and
+# scalable. The release, set once in the build, must be the same everywhere: the metadata's
+# latest release (number and day), the manual page, the launcher's --version and the newest
+# entry of debian/changelog. Then checks that the Debian package's files repeat the build's
+# other settings: the maker's address and web site, and every package the build needs.
 set -euo pipefail
 build_dir=$1
 source_dir=$2
@@ -12,6 +14,7 @@ version=$3
 app_id=$4
 maker_email=$5
 maker_website=$6
+release_date=$7
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -39,21 +42,45 @@ while read -r image; do
 done <<<"$screenshots"
 [ "$(xmllint --xpath 'string(/component/url[@type="bugtracker"])' "$metainfo")" = "$maker_website/issues" ] \
   || fail "no bug tracker on the maker's site"
+
+# The words people search for, in the metadata and the menu entry alike.
+keywords=(civics citizenship naturalization naturalisation USCIS immigration)
+metainfo_keywords=$(xmllint --xpath '/component/keywords/keyword/text()' "$metainfo")
+for word in "${keywords[@]}"; do
+  grep -qx "$word" <<<"$metainfo_keywords" || fail "AppStream metadata lacks the keyword '$word'"
+done
+
+# The release, everywhere the same.
 [ "$(xmllint --xpath 'string(/component/releases/release[1]/@version)' "$metainfo")" = "$version" ] \
   || fail "latest release in the metainfo is not $version"
+[ "$(xmllint --xpath 'string(/component/releases/release[1]/@date)' "$metainfo")" = "$release_date" ] \
+  || fail "latest release in the metainfo is not dated $release_date"
+title=$(gzip -dc "$prefix/share/man/man1/oathmark.1.gz" | grep '^\.TH ')
+[ "$title" = ".TH OATHMARK 1 $release_date \"Oathmark $version\" \"User Commands\"" ] \
+  || fail "the manual page is not of Oathmark $version, $release_date: $title"
+said=$(env -i PATH=/usr/bin:/bin HOME="$scratch/home" "$prefix/bin/oathmark" --version) \
+  || fail "oathmark --version failed"
+[ "$said" = "Oathmark $version" ] || fail "oathmark --version says: $said"
+[ "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)" = "$version" ] \
+  || fail "debian/changelog's version is not the project's, $version"
+changelog_day=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)" +%F)
+[ "$changelog_day" = "$release_date" ] || fail "debian/changelog's newest entry is of $changelog_day, not $release_date"
 
 entry=$prefix/share/applications/$app_id.desktop
 [ -f "$entry" ] || fail "no menu entry named after the id $app_id"
 desktop-file-validate "$entry" || fail "menu entry invalid"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -n "$(find "$prefix/share/icons/hicolor" -name "$icon.png")" ] || fail "menu entry's icon '$icon' not installed"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "menu entry's icon '$icon' not installed scalable"
+entry_keywords=$(sed -n 's/^Keywords=//p' "$entry" | tr ';' '\n')
+for word in "${keywords[@]}"; do
+  grep -qx "$word" <<<"$entry_keywords" || fail "menu entry lacks the keyword '$word'"
+done
 grep -qx 'Categories=Education;' "$entry" || fail "menu entry not in Education"
 
 # The Debian files repeat the settings, which Debian wants written out in them.
 debian=$source_dir/debian
 control() { grep-dctrl -n -s "$1" -F "$2" "$3" "$debian/control"; }
-[ "$(dpkg-parsechangelog -l "$debian/changelog" -S Version)" = "$version" ] \
-  || fail "debian/changelog's version is not the project's, $version"
 maintainer="The Oathmark developers <$maker_email>"
 [ "$(control Maintainer Source oathmark)" = "$maintainer" ] || fail "debian/control's Maintainer is not $maintainer"
 [ "$(control Homepage Source oathmark)" = "$maker_website" ] || fail "debian/control's Homepage is not $maker_website"

@@ -5,9 +5,9 @@
 # everything sits under /usr with the files Debian wants and the usual modes, that the program
 # is stripped and hardened (position-independent, stack protector, read-only relocations,
 # immediate binding) with its debug symbols in the -dbgsym package, and that lintian finds no
-# error or warning. Last, it runs the package's smoke test (debian/tests/smoke) on the
-# unpacked package, and starts the unpacked program for root, and for a user with an
-# unwritable home under umask 077.
+# error or warning. Last, as root, it runs the package's own test (debian/tests/study-session)
+# on the unpacked package, whole and with a page or a module missing, and starts the unpacked
+# program for root, and for a user with an unwritable home under umask 077.
 # The builds leave out the tests (nocheck): they run in the build tree this test belongs to.
 set -euo pipefail
 source_dir=$1
@@ -42,8 +42,14 @@ build_package() {
 }
 first=$scratch/first
 second=$scratch/another/build-of-the-same
+# The first copy is a git checkout of its own, so that what the build leaves can be seen.
+mkdir -p "$first/oathmark"
+(cd "$first/oathmark" && git init -q && tar --extract --file="$scratch/source.tar" && git add --all \
+  && git -c user.name=test -c user.email=test@localhost commit -q -m source)
 build_package "$first/oathmark" 022
 build_package "$second/oathmark-$version" 077
+left=$(cd "$first/oathmark" && git status --porcelain --untracked-files=all)
+[ -z "$left" ] || fail "dpkg-buildpackage left files that git does not ignore: $left"
 
 # Two builds of the same source must give the same bytes. On a difference, show which files and
 # which modes or times differ.
@@ -81,7 +87,7 @@ for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_
             share/oathmark/study/1.html \
             share/oathmark/answers/100.html share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml share/man/man1/oathmark.1.gz \
-            share/icons/hicolor/256x256/apps/oathmark.png \
+            share/icons/hicolor/256x256/apps/oathmark.png share/icons/hicolor/scalable/apps/oathmark.svg \
             share/doc/oathmark/copyright share/doc/oathmark/changelog.gz; do
   grep -qx "\./usr/$file" "$scratch/paths" || fail "package lacks /usr/$file"
 done
@@ -118,12 +124,33 @@ grep -E '^[EWIPO]: ' "$scratch/lintian.log" | cut -d' ' -f1-3 | sort | uniq -c
 ! grep -E '^[EW]: |^I: .*(hardening|unused-override|mismatched-override)' "$scratch/lintian.log" \
   || fail "lintian errors or warnings (above)"
 
-# The autopkgtest smoke test, on the unpacked package: the launcher finds everything from its
-# own place.
-context="smoke test"
-PATH="$root/usr/bin:$PATH" AUTOPKGTEST_TMP="$scratch/smoke" "$source_dir/debian/tests/smoke" \
-  >"$scratch/smoke.log" 2>&1 || { cat "$scratch/smoke.log" >&2; fail "the program's window was not shown"; }
-grep '^window shown' "$scratch/smoke.log"
+# The package's own test (debian/tests/study-session), on the unpacked package: a new user takes
+# a test of one question on a virtual desktop. It creates that user, so it runs for root only;
+# and it must fail when a page or the interview module is missing.
+if [ "$(id -u)" -eq 0 ]; then
+  context="study session"
+  dpkg-deb --control "$deb" "$scratch/control"
+  session() {
+    PATH="$root/usr/bin:$PATH" OATHMARK_TEST_ROOT="$root" OATHMARK_TEST_MD5SUMS="$1" AUTOPKGTEST_TMP="$scratch/session" \
+      "$source_dir/debian/tests/study-session" >"$scratch/session.log" 2>&1
+  }
+  rm -rf "$scratch/session" && mkdir "$scratch/session"
+  session "$scratch/control/md5sums" || { cat "$scratch/session.log" >&2; fail "failed (above)"; }
+  tail -n 1 "$scratch/session.log"
+  page=usr/share/oathmark/answers/57.html
+  module=usr/libexec/oathmark/liboathmark_interview.so
+  mv "$root/$page" "$scratch/page"
+  ! session "$scratch/control/md5sums" || fail "passed without $page"
+  grep -q "files of the package are missing" "$scratch/session.log" || { cat "$scratch/session.log" >&2; fail "without $page (above)"; }
+  mv "$scratch/page" "$root/$page"
+  # The module gone from the list of files too: the program itself must show that it is missing.
+  mv "$root/$module" "$scratch/module"
+  grep -v " $module\$" "$scratch/control/md5sums" >"$scratch/md5sums-without-module"
+  ! session "$scratch/md5sums-without-module" || fail "passed without $module"
+  grep -q "did not load its module" "$scratch/session.log" || { cat "$scratch/session.log" >&2; fail "without $module (above)"; }
+  mv "$scratch/module" "$root/$module"
+  echo "study session: fails without $page, and without $module"
+fi
 
 # Root runs the package's program without writing in it; a user whose home is not writable, under
 # umask 077, runs it in a temporary folder. (tests/install/install_test.sh tries every case on
@@ -142,4 +169,4 @@ if [ "$(id -u)" -eq 0 ]; then
   [[ $ran_in == /tmp/oathmark.* ]] && [ "$temporary_told" = yes ] || fail "program ran in '$ran_in', told: $temporary_told"
 fi
 
-echo "Debian package: built twice byte-identical, lintian clean, hardened, smoke test passed: ok"
+echo "Debian package: built twice byte-identical, lintian clean, hardened, its own test passed: ok"

@@ -26,6 +26,8 @@ TEST(JudgeRules, ANumberCountsTheAnswersThingOrNothing)
         {53, "there are nine seats", R::Accepted},
         {54, "5 justices", R::Accepted},
         {22, "6 yrs", R::Accepted},
+        {25, "2 days", R::OtherUnit},
+        {126, "Independence Day, Labor Day, Memorial Day", R::Accepted},
         {21, "one hundred senators", R::Accepted},
     });
 }
@@ -68,6 +70,11 @@ TEST(JudgeRules, AWordThatStopsOrEndsCannotBeLeftOut)
         {110, "to spread communism", R::NothingHeard},
         {111, "to help communism spread", R::NothingHeard},
         {112, "fought for racial discrimination", R::NothingHeard},
+        {112, "they fought to keep discrimination", R::NothingHeard},
+        {70, "refuse to pay taxes", R::Negation},
+        {84, "they stopped people from passing the Constitution", R::Opposite},
+        {37, "so the president does not become too powerful", R::Accepted},
+        {37, "so the president becomes too powerful", R::NothingHeard},
         {110, "to stop communism spreading", R::Accepted},
         {112, "they fought to end racial discrimination", R::Accepted},
     });
@@ -78,6 +85,12 @@ TEST(JudgeRules, NamesKeepTheirPlaces)
     ExpectRows({
         {114, "to force the Kuwaiti military from Iraq", R::OtherRole},
         {114, "to force the Iraqi army out of Kuwait", R::Accepted},
+        {114, "to force the Iraqi army out of Turkey", R::OtherFact},
+        {89, "aide to General George Custer", R::OtherFact},
+        {89, "aide to General Washington", R::Accepted},
+        {88, "president during the Spanish war", R::OtherFact},
+        {88, "president during the War of 1812", R::Accepted},
+        {82, "the Constitution of the United States", R::Accepted},
     });
 }
 
@@ -90,6 +103,8 @@ TEST(JudgeRules, ANameIsNeverMisspeltIntoAnother)
         {39, "James David Vance", R::Accepted},
         {39, "J. D. Vance", R::Accepted},
         {78, "Jeffersen", R::Accepted},
+        {83, "Ramilton", R::NothingHeard},
+        {83, "Hamiltn", R::Accepted},
     });
 }
 
@@ -128,7 +143,30 @@ TEST(JudgeRules, AnUnknownWordBeforeTheAnswerIsForTheLearnerToJudge)
     ExpectRows({
         {2, "the Bolivian constitution", R::UnplacedWord},
         {2, "our beloved Constitution", R::UnplacedWord},
+        {3, "it hides the parts of government", R::UnplacedWord},
+        {73, "they wanted to be free", R::Accepted},
         {2, "the constitution, I am quite certain", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, TwoAnswersRunTogetherAreForTheLearnerToJudge)
+{
+    ExpectRows({
+        {73, "religious opportunity", R::UnplacedWord},
+        {69, "support or oppose an issue, vote", R::Accepted},
+        {127, "a holiday to honor soldiers who died in military service", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AnotherWordWhereAPartOfTheAnswerIsLeftOutIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {101, "because Germany sank U.S. ships", R::UnplacedWord},
+        {49, "it decides who is elected governor", R::UnplacedWord},
+        {95, "it sold slaves in the Confederacy", R::UnplacedWord},
+        {127, "a day to honor soldiers who died in war", R::UnplacedWord},
+        {101, "because Germany attacked ships", R::Accepted},
+        {95, "freed the slaves in the Confederacy", R::Accepted},
     });
 }
 
@@ -137,10 +175,10 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
     std::vector<std::string> names;
     for (const judge::TNamedRule &rule : judge::VerdictRules())
         names.emplace_back(rule.name);
-    const std::vector<std::string> stated = {"RefusedAnswer", "NothingHeard", "Negation",  "Opposite",
-                                             "OtherUnit",     "OtherThing",   "OtherFact", "OtherRole",
-                                             "OtherPerson",   "Hedge",        "OtherQuestion", "ChangedName",
-                                             "TooFew",        "UnplacedWord"};
+    const std::vector<std::string> stated = {
+        "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
+        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion", "InPlaceOfAName",
+        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers", "InPlaceOfAPart"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.

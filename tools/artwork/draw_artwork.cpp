@@ -1,10 +1,12 @@
 // Draws Oathmark's artwork with QPainter and writes it into the data folder:
 //   icons/oathmark-<size>.png  three standing figures in blue, orange and green
+//   icons/oathmark.svg         the same figures, scalable
 //   picture/liberty_flag.jpg   108 x 72 national flag with the Statue of Liberty
 // Usage: draw_artwork [data-dir]   (default: the data folder of this source tree)
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -40,13 +42,11 @@ QPainterPath figurePath(qreal x, qreal y, qreal k, qreal pixels)
     return QTransform::fromScale(pixels, pixels).map(p).simplified(); // flatten curves at pixel size
 }
 
-// Antialiased icon for 22 px and up: the middle figure taller, the two beside it smaller.
-QImage drawIcon(int size)
+// The icon's design at size pixels: the middle figure taller, the two beside it smaller, each
+// filled and outlined in its tone. The PNGs from 22 px up and the scalable icon draw the same.
+struct Figure { QPainterPath outline; Tone tone; qreal pen; };
+QList<Figure> iconFigures(int size)
 {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size / 16.0;
     const qreal pen = qMax(1.0, size / 40.0) / unit; // outline width in units
     const qreal m = pen / 2;                         // keep the outline inside
@@ -55,12 +55,49 @@ QImage drawIcon(int size)
         {16 - 4.5 - m, 16 - 14.4 - m, 0.9, kGreen},
         {5.5, m, (16 - 2 * m) / 16, kOrange},
     };
-    for (const auto &f : figs) {
-        p.setPen(QPen(f.tone.edge, pen * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QList<Figure> figures;
+    for (const auto &f : figs)
+        figures.append({figurePath(f.x, f.y, f.k, unit), f.tone, pen * unit});
+    return figures;
+}
+
+// Antialiased icon for 22 px and up.
+QImage drawIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Figure &f : iconFigures(size)) {
+        p.setPen(QPen(f.tone.edge, f.pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(f.tone.fill);
-        p.drawPath(figurePath(f.x, f.y, f.k, unit));
+        p.drawPath(f.outline);
     }
     return img;
+}
+
+// The scalable icon: the 256 px design as SVG paths (the outlines are polygons at that size,
+// fine enough for any size a desktop shows), written out by hand so that the file holds only
+// the three figures.
+QByteArray drawIconSvg()
+{
+    constexpr int size = 256;
+    auto number = [](qreal v) { return QByteArray::number(v, 'f', 2); };
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+    for (const Figure &f : iconFigures(size)) {
+        QByteArray d;
+        for (int i = 0; i < f.outline.elementCount(); ++i) {
+            const QPainterPath::Element e = f.outline.elementAt(i);
+            if (e.isMoveTo() && i > 0)
+                d += "Z";
+            d += (e.isMoveTo() ? "M" : "L") + number(e.x) + " " + number(e.y);
+        }
+        svg += "  <path fill=\"" + f.tone.fill.name().toLatin1() + "\" stroke=\"" + f.tone.edge.name().toLatin1()
+             + "\" stroke-width=\"" + number(f.pen) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\" d=\""
+             + d + "Z\"/>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 // 16 x 16 drawn pixel by pixel on the grid, in flat colours: two figures 5 pixels
@@ -201,6 +238,18 @@ QImage toPalette(const QImage &img)
     return img.convertToFormat(QImage::Format_Indexed8, table);
 }
 
+bool saveBytes(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes) != bytes.size() || !file.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("wrote %s\n", qPrintable(path));
+    return true;
+}
+
 bool save(const QImage &img, const QString &path, const char *format, int quality = -1)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !img.save(path, format, quality)) {
@@ -223,6 +272,7 @@ int main(int argc, char **argv)
         const QImage icon = size == 16 ? toPalette(drawIcon16()) : drawIcon(size);
         ok &= save(icon, QStringLiteral("%1/icons/oathmark-%2.png").arg(data).arg(size), "PNG");
     }
+    ok &= saveBytes(drawIconSvg(), data + QStringLiteral("/icons/oathmark.svg"));
     ok &= save(drawPicture(), data + QStringLiteral("/picture/liberty_flag.jpg"), "JPEG", 90);
     return ok ? 0 : 1;
 }

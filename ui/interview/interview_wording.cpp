@@ -99,6 +99,9 @@ QString ModeRule(TInterviewMode mode)
             .arg(data::kCivicsQuestionCount);
     case TInterviewMode::Missed:
         return QStringLiteral("The questions you missed, in the order they were asked.");
+    case TInterviewMode::Review:
+        return QStringLiteral("The questions due for review first, then those you are most likely to have "
+                              "forgotten, then new ones. No stop.");
     }
     return {};
 }
@@ -155,6 +158,7 @@ QString ResultCounts(TInterviewMode mode, const TRunResult &result)
             .arg(TInterviewRun::kRightToPass6520);
     case TInterviewMode::EveryQuestion:
     case TInterviewMode::Missed:
+    case TInterviewMode::Review:
         return QStringLiteral("%1 of %2.").arg(tally).arg(result.right + result.wrong);
     }
     return tally;

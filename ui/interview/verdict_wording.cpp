@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verdict_wording.h"
 
+#include "page_palette.h"
 #include "widget_factories.h"
 
 namespace oathmark::ui {
@@ -10,8 +11,8 @@ TVerdictWording VerdictWording(const TAskedQuestion &asked)
     if (!asked.verdict)
         return {QStringLiteral("Did you get it right?"), kNavy};
     switch (*asked.verdict) {
-    case TVerdict::Accepted: return {QStringLiteral("Accepted"), kGreen};
-    case TVerdict::NotAccepted: return {QStringLiteral("Not accepted"), kRed};
+    case TVerdict::Accepted: return {QStringLiteral("Accepted"), kDeepGreen};
+    case TVerdict::NotAccepted: return {QStringLiteral("Not accepted"), kDeepRed};
     case TVerdict::NotSure: return {QStringLiteral("Not sure: compare with the accepted answers"), kNavy};
     case TVerdict::OwnAnswer: break;
     }
