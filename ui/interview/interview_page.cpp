@@ -10,7 +10,6 @@
 #include "page_zoom.h"
 #include "interview_wording.h"
 #include "progress_pane.h"
-#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
