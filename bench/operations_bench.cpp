@@ -104,13 +104,19 @@ void ReportSave(benchmark::State &state)
 }
 BENCHMARK(ReportSave)->Unit(benchmark::kMicrosecond);
 
+// The error display of the application main() makes, as start-up hands it down.
+TErrorReporter ProgramErrors()
+{
+    return static_cast<TApplication *>(QCoreApplication::instance())->Errors().Reporter();
+}
+
 // One window for all window benchmarks, as a user has it, with the program's own side effects.
 TForm1 &Window()
 {
     static TClockRandomSource random;
     static TForm1 *form = [] {
         auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime});
+                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors()});
         window->show();
         QApplication::processEvents();
         return window;
@@ -173,7 +179,7 @@ void InterviewPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
     const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime};
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors()};
     for (auto _ : state) {
         std::unique_ptr<QWidget> page(seams.makeInterviewPage(seams, [](int) {}));
         page->resize(748, 398);

@@ -14,4 +14,10 @@ const TCivicsQuestion &CivicsQuestion2025(int number)
     return questions[static_cast<std::size_t>(number - 1)];
 }
 
+bool HolderMayHaveChanged(const TCivicsQuestion &question, const TCivilDate &today)
+{
+    const TOfficeHolder &holder = question.holder;
+    return !holder.name.empty() && holder.changes.year != 0 && today >= holder.changes;
+}
+
 } // namespace oathmark::data

@@ -19,6 +19,27 @@ struct TCivicsAnswer {
     bool person = false;
 };
 
+// A day of the calendar, as the list writes it. Month 0 or day 0: that part is not given.
+struct TCivilDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend constexpr auto operator<=>(const TCivilDate &, const TCivilDate &) = default;
+};
+
+// Who holds the office a question asks about "now", as the list was last checked. The office can
+// change sooner (a death, a resignation, a vote), but these are the dates to plan by.
+struct TOfficeHolder {
+    // The name the list gives, one of the question's accepted answers; empty for other questions.
+    std::string_view name;
+    // When the name was last checked against the official sources: a year and a month.
+    TCivilDate confirmed;
+    // The next day fixed by law on which it can change; year 0 when none is fixed.
+    TCivilDate changes;
+    // Where the learner can check the name besides the USCIS test-updates page, e.g. "www.house.gov".
+    std::string_view check;
+};
+
 struct TCivicsQuestion {
     // Its number on the 2025 list, 1 to 128.
     int number = 0;
@@ -40,7 +61,14 @@ struct TCivicsQuestion {
     // Shown with the answers where the answer changes or depends on the learner: "as of December
     // 2026 ... give the person in office on the day of your interview", where to find one's own.
     std::string_view note;
+    // For a question about who holds an office now.
+    TOfficeHolder holder;
 };
+
+// Whether the office holder the list names may have changed by the day given: from the day it
+// can next change on. A question without an office holder, or an office without a fixed day,
+// never has.
+bool HolderMayHaveChanged(const TCivicsQuestion &question, const TCivilDate &today);
 
 inline constexpr int kCivicsQuestionCount = 128;
 inline constexpr int kCivics6520Count = 20;

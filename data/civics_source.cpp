@@ -90,6 +90,46 @@ std::optional<int> Number(std::string_view text)
     return value;
 }
 
+// Exactly `digits` decimal digits.
+std::optional<int> Digits(std::string_view text, std::size_t digits)
+{
+    if (text.size() != digits || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+bool LeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// "2026-10" (withDay false) or "2027-01-03", a real day of a year from 2000 to 2999.
+std::optional<TCivilDate> CivilDate(std::string_view text, bool withDay)
+{
+    const std::optional<int> year = Digits(text.substr(0, 4), 4);
+    if (!year || *year < 2000 || *year > 2999 || text.size() < 7 || text[4] != '-')
+        return std::nullopt;
+    const std::optional<int> month = Digits(text.substr(5, 2), 2);
+    if (!month || *month < 1 || *month > 12)
+        return std::nullopt;
+    if (!withDay)
+        return text.size() == 7 ? std::optional<TCivilDate>(TCivilDate{*year, *month, 0}) : std::nullopt;
+    if (text.size() != 10 || text[7] != '-')
+        return std::nullopt;
+    const std::optional<int> day = Digits(text.substr(8, 2), 2);
+    if (!day || *day < 1 || *day > DaysInMonth(*year, *month))
+        return std::nullopt;
+    return TCivilDate{*year, *month, *day};
+}
+
 constexpr std::array<std::pair<std::string_view, TOwnAnswer>, 4> kOwnKinds{{
     {"senator", TOwnAnswer::Senator},
     {"representative", TOwnAnswer::Representative},
@@ -160,7 +200,8 @@ private:
         else if (key == "question")
             ReadQuestion(value);
         else if (key == "text" || key == "answer" || key == "person" || key == "refused" || key == "needs" ||
-                 key == "mark" || key == "own" || key == "note")
+                 key == "mark" || key == "own" || key == "note" || key == "holder" || key == "confirmed" ||
+                 key == "changes" || key == "check")
             ReadField(key, value);
         else if (key == "state")
             ReadPlace(TPlaceKind::State, value);
@@ -252,9 +293,59 @@ private:
                 Fail("a second own for question " + std::to_string(q.number));
             q.own = kind->second;
             lines_.own = lineNumber_;
-        } else { // note
+        } else if (key == "note") {
             q.note.emplace_back(value);
+        } else {
+            ReadHolderField(q, key, value);
         }
+    }
+
+    // holder NAME, confirmed YYYY-MM, changes YYYY-MM-DD or "none", check SITE.
+    void ReadHolderField(TSourceQuestion &q, std::string_view key, std::string_view value)
+    {
+        int &line = key == "holder" ? lines_.holder : key == "confirmed" ? lines_.confirmed
+                                                  : key == "changes"     ? lines_.changes
+                                                                         : lines_.check;
+        if (line)
+            Fail("a second " + std::string(key) + " for question " + std::to_string(q.number));
+        line = lineNumber_;
+        if (key == "holder") {
+            q.holder = value;
+        } else if (key == "confirmed") {
+            const std::optional<TCivilDate> date = CivilDate(value, false);
+            if (!date)
+                Fail("confirmed needs a year and month such as 2026-10, not " + Quoted(value));
+            q.confirmed = *date;
+        } else if (key == "changes") {
+            if (value == "none")
+                return;
+            const std::optional<TCivilDate> date = CivilDate(value, true);
+            if (!date)
+                Fail("changes needs a day such as 2027-01-03, or none, not " + Quoted(value));
+            q.changes = *date;
+        } else {
+            q.check = value;
+        }
+    }
+
+    // An office holder comes with both dates, is one of the accepted answers, and can next change
+    // after the month it was checked in.
+    void CloseHolder(const TSourceQuestion &q, const std::string &name) const
+    {
+        if (!lines_.holder) {
+            for (const int line : {lines_.confirmed, lines_.changes, lines_.check})
+                if (line)
+                    Fail(line, name + " names no holder for its dates or place to check");
+            return;
+        }
+        if (!lines_.confirmed)
+            Fail(lines_.holder, name + " needs the month its holder was confirmed (confirmed YYYY-MM)");
+        if (!lines_.changes)
+            Fail(lines_.holder, name + " needs the day its holder can next change (changes YYYY-MM-DD or none)");
+        if (std::none_of(q.answers.begin(), q.answers.end(), [&](const TSourceAnswer &a) { return a.text == q.holder; }))
+            Fail(lines_.holder, "holder " + Quoted(q.holder) + " is not an accepted answer of " + name);
+        if (q.changes.year != 0 && q.changes < TCivilDate{q.confirmed.year, q.confirmed.month, 32})
+            Fail(lines_.changes, name + " can change only after the month its holder was confirmed");
     }
 
     // Checks what can only be checked once the question's last line has been read.
@@ -281,9 +372,10 @@ private:
                 Fail(lines_.needs, name + " needs " + std::to_string(q.itemsNeeded) + " items but lists only " +
                                        std::to_string(q.answers.size()) + " answers");
         }
-        if (q.text.ends_with(" now?") && q.note.empty())
-            Fail(lines_.question, name + " asks who holds an office now: it needs a note saying as of when, and "
-                                         "to give the person in office on the day of the interview");
+        CloseHolder(q, name);
+        if (q.text.ends_with(" now?") && q.own == TOwnAnswer::None && q.holder.empty())
+            Fail(lines_.question, name + " asks who holds an office now: it needs its holder, when that was "
+                                         "confirmed and when it can next change");
         for (std::size_t k = 0; k < q.refused.size(); ++k)
             if (std::any_of(q.answers.begin(), q.answers.end(), [&](const auto &a) { return a.text == q.refused[k]; }))
                 Fail(lines_.refused[k], "refused answer " + Quoted(q.refused[k]) + " is also accepted");
@@ -345,6 +437,10 @@ private:
         int answer = 0; // the first
         int needs = 0;
         int own = 0;
+        int holder = 0;
+        int confirmed = 0;
+        int changes = 0;
+        int check = 0;
         std::vector<int> refused;
     };
 
@@ -394,6 +490,11 @@ std::string_view OwnEnumerator(TOwnAnswer own)
     return "None";
 }
 
+std::string DateLiteral(const TCivilDate &date)
+{
+    return "{" + std::to_string(date.year) + ", " + std::to_string(date.month) + ", " + std::to_string(date.day) + "}";
+}
+
 } // namespace
 
 TCivicsSource ParseCivicsSource(std::string_view text, const TCivicsLimits &limits)
@@ -419,7 +520,9 @@ std::string CivicsTablesCpp(const TCivicsSource &source, std::string_view source
                                               std::to_string(q.refused.size()) + "}");
         questions += ",\n     .itemsNeeded = " + std::to_string(q.itemsNeeded) +
                      ",\n     .mark6520 = " + (q.mark6520 ? "true" : "false") + ",\n     .own = TOwnAnswer::" +
-                     std::string(OwnEnumerator(q.own)) + ",\n     .note = " + Literal(Joined(q.note)) + "},\n";
+                     std::string(OwnEnumerator(q.own)) + ",\n     .note = " + Literal(Joined(q.note)) +
+                     ",\n     .holder = {" + Literal(q.holder) + ", " + DateLiteral(q.confirmed) + ", " +
+                     DateLiteral(q.changes) + ", " + Literal(q.check) + "}},\n";
         answerCount += q.answers.size();
         refusedCount += q.refused.size();
     }

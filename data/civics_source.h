@@ -35,6 +35,11 @@ struct TSourceQuestion {
     bool mark6520 = false;
     TOwnAnswer own = TOwnAnswer::None;
     std::vector<std::string> note; // one entry a paragraph
+    // Who holds the office now, as last checked; empty for a question about no office.
+    std::string holder;
+    TCivilDate confirmed;
+    TCivilDate changes; // year 0: no fixed day
+    std::string check;
 };
 
 enum class TPlaceKind { State, District, Territory };
@@ -62,7 +67,8 @@ private:
 
 // Reads a whole source. Throws ECivicsSource for the first fault: an unknown key, a missing or
 // repeated field, a question out of order, more items needed than answers, a count of questions,
-// marks or states other than the limits, text that is not clean UTF-8.
+// marks or states other than the limits, text that is not clean UTF-8, an office holder who is
+// not an accepted answer or whose dates are not real days in order.
 TCivicsSource ParseCivicsSource(std::string_view text, const TCivicsLimits &limits = {});
 
 // C++ that defines CivicsQuestions2025() and StateCapitals() over constant tables.

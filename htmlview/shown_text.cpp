@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shown_text.h"
 
-#include "page_text.h"
+#include "utf8.h"
 
 #include <string_view>
 

@@ -68,6 +68,7 @@ void TInterviewRun::Begin(TInterviewMode mode, TQuestionOrder order, std::vector
     most_ = most;
     asked_.clear();
     state_ = TState::Asking;
+    endedEarly_ = false;
     AskNext();
 }
 
@@ -124,6 +125,16 @@ void TInterviewRun::Next()
         AskNext();
 }
 
+void TInterviewRun::EndEarly()
+{
+    if (state_ != TState::Asking)
+        throw std::logic_error("no run in progress to end");
+    if (!asked_.empty() && asked_.back().count == TCount::None)
+        asked_.pop_back();
+    state_ = TState::Finished;
+    endedEarly_ = true;
+}
+
 const TAskedQuestion &TInterviewRun::Current() const
 {
     if (asked_.empty())
@@ -157,7 +168,9 @@ TRunResult TInterviewRun::Result() const
     for (const TAskedQuestion &q : asked_)
         if (q.count == TCount::Wrong)
             result.missed.push_back(q.number);
-    if (mode_ == TInterviewMode::Test2025)
+    if (endedEarly_)
+        result.end = TRunEnd::EndedEarly;
+    else if (mode_ == TInterviewMode::Test2025)
         result.end = result.right >= kRightToPass2025 ? TRunEnd::Passed : TRunEnd::NotPassed;
     else if (mode_ == TInterviewMode::Test6520)
         result.end = result.right >= kRightToPass6520 ? TRunEnd::Passed : TRunEnd::NotPassed;

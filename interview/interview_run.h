@@ -37,7 +37,8 @@ struct TAskedQuestion {
     }
 };
 
-enum class TRunEnd { Passed, NotPassed, Done }; // Done: a run without a pass mark
+// Done: a run without a pass mark; EndedEarly: ended by the learner, held to no pass mark.
+enum class TRunEnd { Passed, NotPassed, Done, EndedEarly };
 
 struct TRunResult {
     TRunEnd end = TRunEnd::Done;
@@ -81,6 +82,9 @@ public:
     // Goes on from a counted question: finishes the run if its end has come, else shows the next
     // question. Throws std::logic_error while the question on display is not counted.
     void Next();
+    // Ends the run in progress as it stands: what was counted stays, a question not yet counted
+    // is dropped, and the result has no pass mark. Throws std::logic_error with no run in progress.
+    void EndEarly();
 
     bool Running() const { return state_ == TState::Asking; }
     bool Finished() const { return state_ == TState::Finished; }
@@ -110,6 +114,7 @@ private:
     std::span<const data::TCivicsQuestion> questions_;
     TRandomSource &random_;
     TState state_ = TState::Idle;
+    bool endedEarly_ = false;
     TInterviewMode mode_ = TInterviewMode::Test2025;
     TQuestionOrder order_ = TQuestionOrder::ListOrder;
     std::vector<int> pool_;    // not yet asked, in list order

@@ -4,6 +4,7 @@
 #include "markup_reader.h"
 #include "style_sheet.h"
 #include "text_1252.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -47,23 +48,6 @@ bool IsAsciiSpace(char c)
 bool IsNameCharacter(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// Where the first byte at or after from that is not ASCII lies; eight bytes at a time, since
-// pages are mostly ASCII and this is on the way to every page shown.
-std::size_t SkipAscii(std::string_view bytes, std::size_t from)
-{
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-    while (from + 8 <= bytes.size()) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + from, 8);
-        if (word & kHighBits)
-            break;
-        from += 8;
-    }
-    while (from < bytes.size() && static_cast<unsigned char>(bytes[from]) < 0x80)
-        ++from;
-    return from;
 }
 
 std::string Utf8WithReplacements(std::string_view bytes)
@@ -174,52 +158,6 @@ bool IsWindows1252Label(const std::string &label)
 }
 
 } // namespace
-
-std::size_t Utf8SequenceLength(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    char32_t lowest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        code = code << 6 | (byte(i) & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= lowest && code <= 0x10FFFF && !surrogate ? length : 0;
-}
-
-bool IsValidUtf8(std::string_view bytes)
-{
-    std::size_t i = 0;
-    while ((i = SkipAscii(bytes, i)) < bytes.size()) {
-        const std::size_t length = Utf8SequenceLength(bytes.substr(i));
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 TEncodingChoice ChooseEncoding(std::string_view bytes)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "utf8.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,11 +30,6 @@ std::string DecodeToUtf8(std::string_view bytes, const TEncodingChoice &choice);
 // The same page with the rule for pages that declare nothing (a declared charset the toolkit
 // does not know either falls back to it).
 std::string DecodeUndeclared(std::string_view bytes);
-
-// Whether bytes are valid UTF-8 throughout.
-bool IsValidUtf8(std::string_view bytes);
-// Length of the valid UTF-8 sequence that text starts with; 0 when it starts with none.
-std::size_t Utf8SequenceLength(std::string_view text);
 
 // How much a page asks of the layout, read as the toolkit reads it (markup_reader.h). The
 // toolkit's layout time grows much faster than the page in a few shapes (measured in

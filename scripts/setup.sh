@@ -13,10 +13,11 @@ OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgte
 # lintian checks it, dctrl-tools reads its control file), the toolkit's SVG renderer for the
 # scalable icon, a virtual X display with its authority tool, window inspector, a window
 # manager and a keyboard driver for the package's own test (debian/tests), clang with its
-# sanitizer and fuzzer runtimes, and the locale sources for a comma locale.
+# sanitizer and fuzzer runtimes, the locale sources for a comma locale, and faketime for the
+# clock test of the dated office holders.
 OATHMARK_TEST_PACKAGES=(desktop-file-utils libglib2.0-bin appstream libxml2-utils build-essential
   dpkg-dev debhelper dctrl-tools file lintian qt6-svg-dev xvfb xauth x11-utils openbox xdotool clang
-  libclang-rt-14-dev locales)
+  libclang-rt-14-dev locales faketime)
 
 oathmark_install_packages() {
   local missing=()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_reporter.h"
 #include "link_opener.h"
 #include "speaker.h"
 
@@ -20,8 +21,6 @@ namespace oathmark::ui {
 
 struct TSeams;
 
-// Shows one error to the user and returns when it has been seen.
-using TErrorPresenter = std::function<void(const QString &title, const QString &message)>;
 // Milliseconds from a fixed point, never going back.
 using TClock = std::function<qint64()>;
 // The local date and time as the desktop's calendar has it now. Unlike TClock it may jump
@@ -35,8 +34,7 @@ using TGuideOpener = std::function<void(int questionNumber)>;
 using TInterviewPageMaker = std::function<QWidget *(const TSeams &seams, TGuideOpener openGuide)>;
 
 // The side effects of the window's pages, made once at start-up (RunOathmark) and handed
-// through TForm1 to each page; tests hand in their own. The error presenter is not here: it
-// goes to the application's error display (TErrorDisplay::SetPresenter).
+// through TForm1 to each page, and to the modules; tests hand in their own.
 struct TSeams {
     // Draws the test's questions.
     TRandomSource &random;
@@ -54,10 +52,10 @@ struct TSeams {
     // Today's date: what is due for review, the days to an interview, whether a dated fact
     // (an office holder) may have changed.
     TDateSource dateNow;
+    // Where every error our handlers catch goes: the application's one error display.
+    TErrorReporter reportError;
 };
 
-// The real error presenter: a modal box with the error icon and an OK button.
-void ShowModalErrorBox(const QString &title, const QString &message);
 // The real clock: a steady one, started when it is made.
 TClock SteadyClock();
 // The real date source: the system's local date and time (QDateTime::currentDateTime()).

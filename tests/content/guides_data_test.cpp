@@ -44,6 +44,16 @@ std::string Listed(const std::vector<std::string> &texts)
     return out;
 }
 
+// The surname of a person's answer, which the officer accepts alone: "Johnson" of "Mike Johnson",
+// "Roberts" of "John G. Roberts, Jr.".
+std::string Surname(std::string_view name)
+{
+    if (name.ends_with(", Jr."))
+        name.remove_suffix(5);
+    const std::size_t blank = name.rfind(' ');
+    return std::string(blank == std::string_view::npos ? name : name.substr(blank + 1));
+}
+
 } // namespace
 
 TEST(GuidesAndData, EachQuestionIsTaughtInItsGuideAsTheDataHoldsIt)
@@ -86,14 +96,22 @@ TEST(GuidesAndData, EachQuestionIsTaughtInItsGuideAsTheDataHoldsIt)
         if (q.own != TOwnAnswer::None)
             continue;
         std::vector<std::string> accepted;
-        for (const auto &answer : q.answers)
+        std::vector<std::string> surnames; // bold as accepted answers too, though not listed
+        for (const auto &answer : q.answers) {
             accepted.push_back(Normalized(answer.text));
+            if (answer.person && answer.text.find('(') == std::string_view::npos)
+                surnames.push_back(Surname(Normalized(answer.text)));
+        }
         std::vector<std::string> missing, extra;
+        for (const std::string &surname : surnames)
+            if (std::find(block.bolds.begin(), block.bolds.end(), surname) == block.bolds.end())
+                missing.push_back(surname);
         for (const std::string &answer : accepted)
             if (std::find(block.bolds.begin(), block.bolds.end(), answer) == block.bolds.end())
                 missing.push_back(answer);
         for (const std::string &bold : block.bolds)
-            if (std::find(accepted.begin(), accepted.end(), bold) == accepted.end())
+            if (std::find(accepted.begin(), accepted.end(), bold) == accepted.end() &&
+                std::find(surnames.begin(), surnames.end(), bold) == surnames.end())
                 extra.push_back(bold);
         EXPECT_TRUE(missing.empty()) << "accepted answers not in bold in " << path << ": " << Listed(missing);
         EXPECT_TRUE(extra.empty()) << "bold in " << path << " but not an accepted answer: " << Listed(extra);

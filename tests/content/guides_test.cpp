@@ -244,7 +244,30 @@ TEST(Guides, ReadEasily)
     }
 }
 
-TEST(ContentPages, UseStraightApostrophes)
+// The answer pages are read by the same learners: held to the guides' measure, all 100 as one
+// text (the 2025 question each names is the official wording, marked so, and not measured).
+TEST(AnswerPages, ReadLikeTheGuides)
+{
+    std::vector<std::string> blocks;
+    int pages = 0;
+    for (const auto &entry : std::filesystem::directory_iterator("answers")) {
+        if (entry.path().extension() != ".html")
+            continue;
+        ++pages;
+        const std::vector<std::string> own = OwnTextBlocks(ReadFile(entry.path().string()));
+        EXPECT_FALSE(own.empty()) << entry.path();
+        for (const TSentence &sentence : MeasureReadingLevel(own).all)
+            EXPECT_LE(sentence.words, 25) << entry.path() << ": " << sentence.text;
+        blocks.insert(blocks.end(), own.begin(), own.end());
+    }
+    EXPECT_EQ(pages, 100);
+    const TReadingLevel level = MeasureReadingLevel(blocks);
+    ASSERT_GT(level.sentences, 150);
+    EXPECT_LE(level.grade, 8.0) << "answer pages: Flesch-Kincaid grade";
+}
+
+// One typography on every page: straight apostrophes and straight double quotes.
+TEST(ContentPages, UseStraightQuotes)
 {
     for (const char *folder : {"study", "answers"}) {
         int pages = 0;
@@ -253,7 +276,8 @@ TEST(ContentPages, UseStraightApostrophes)
                 continue;
             ++pages;
             const std::string html = ReadFile(entry.path().string());
-            for (const char *curly : {"\xE2\x80\x99", "&rsquo;", "&#8217;", "&#x2019;"})
+            for (const char *curly : {"\xE2\x80\x99", "&rsquo;", "&#8217;", "&#x2019;", "\xE2\x80\x9C", "\xE2\x80\x9D",
+                                      "&ldquo;", "&rdquo;", "&#8220;", "&#8221;"})
                 EXPECT_EQ(html.find(curly), std::string::npos) << entry.path() << " has " << curly;
         }
         EXPECT_GT(pages, 0) << folder;

@@ -55,6 +55,10 @@ TEST(Civics2025, TablesHoldTheSourceExactly)
         EXPECT_EQ(built.mark6520, read.mark6520);
         EXPECT_EQ(built.own, read.own);
         EXPECT_EQ(built.note, Joined(read.note));
+        EXPECT_EQ(built.holder.name, read.holder);
+        EXPECT_EQ(built.holder.confirmed, read.confirmed);
+        EXPECT_EQ(built.holder.changes, read.changes);
+        EXPECT_EQ(built.holder.check, read.check);
     }
     const auto capitals = StateCapitals();
     ASSERT_EQ(capitals.size(), source.capitals.size());
@@ -103,23 +107,55 @@ TEST(Civics2025, MarksOwnAnswersAndItemCountsFollowTheOfficialList)
     EXPECT_EQ(CivicsQuestion2025(92).refused[0], "the War between the States");
 }
 
-TEST(Civics2025, OfficeHoldersAsOfDecember2026)
+// Who held each office when the list was last checked, and the next day fixed by law on which it
+// can change: the Speaker when the 120th Congress first meets (20th Amendment, section 2), the
+// President and Vice President at the end of their term (section 1), the Chief Justice never.
+TEST(Civics2025, OfficeHoldersKnowTheDayTheyCanChange)
 {
     struct Holder {
         int number;
         std::string_view name;
+        TCivilDate changes;
     };
-    for (const Holder &h : {Holder{30, "Mike Johnson"}, Holder{38, "Donald J. Trump"}, Holder{39, "JD Vance"},
-                            Holder{57, "John G. Roberts, Jr."}}) {
+    int holders = 0;
+    for (const TCivicsQuestion &q : CivicsQuestions2025())
+        holders += q.holder.name.empty() ? 0 : 1;
+    EXPECT_EQ(holders, 4);
+    for (const Holder &h : {Holder{30, "Mike Johnson", {2027, 1, 3}}, Holder{38, "Donald J. Trump", {2029, 1, 20}},
+                            Holder{39, "JD Vance", {2029, 1, 20}}, Holder{57, "John G. Roberts, Jr.", {}}}) {
         const TCivicsQuestion &q = CivicsQuestion2025(h.number);
         SCOPED_TRACE(h.number);
-        ASSERT_FALSE(q.answers.empty());
-        EXPECT_EQ(q.answers[0].text, h.name);
+        EXPECT_EQ(q.holder.name, h.name);
+        EXPECT_EQ(q.holder.confirmed, (TCivilDate{2026, 10, 0}));
+        EXPECT_EQ(q.holder.changes, h.changes);
+        EXPECT_FALSE(q.holder.check.empty());
         EXPECT_TRUE(std::all_of(q.answers.begin(), q.answers.end(), [](const TCivicsAnswer &a) { return a.person; }));
-        EXPECT_NE(q.note.find("As of December 2026: " + std::string(h.name)), std::string_view::npos) << q.note;
-        EXPECT_NE(q.note.find("Give the name of the person in office on the day of your interview"), std::string_view::npos)
-            << q.note;
+        EXPECT_NE(q.note.find("on the day of your interview"), std::string_view::npos) << q.note;
+        // The notes hold true on either side of the day: no "as of", no name said to hold the office.
+        EXPECT_EQ(q.note.find("As of"), std::string_view::npos) << q.note;
+        EXPECT_EQ(q.note.find(std::string(h.name) + " is"), std::string_view::npos) << q.note;
     }
+}
+
+TEST(Civics2025, HolderMayHaveChangedFromTheDayItCanChange)
+{
+    const TCivicsQuestion &speaker = CivicsQuestion2025(30);
+    EXPECT_FALSE(HolderMayHaveChanged(speaker, {2026, 12, 15}));
+    EXPECT_FALSE(HolderMayHaveChanged(speaker, {2027, 1, 2}));
+    EXPECT_TRUE(HolderMayHaveChanged(speaker, {2027, 1, 3}));
+    EXPECT_TRUE(HolderMayHaveChanged(speaker, {2031, 6, 1}));
+    EXPECT_FALSE(HolderMayHaveChanged(CivicsQuestion2025(38), {2029, 1, 19}));
+    EXPECT_TRUE(HolderMayHaveChanged(CivicsQuestion2025(39), {2029, 1, 20}));
+    EXPECT_FALSE(HolderMayHaveChanged(CivicsQuestion2025(57), {2099, 1, 1})) << "no day is fixed";
+    EXPECT_FALSE(HolderMayHaveChanged(CivicsQuestion2025(1), {2099, 1, 1})) << "no office";
+}
+
+// Question 99 names six leaders in full: a surname alone ("Truth", "Stone") is no answer.
+TEST(Civics2025, WomensRightsLeadersOnlyInFull)
+{
+    const TCivicsQuestion &q = CivicsQuestion2025(99);
+    ASSERT_EQ(q.answers.size(), 6u);
+    EXPECT_TRUE(std::none_of(q.answers.begin(), q.answers.end(), [](const TCivicsAnswer &a) { return a.person; }));
 }
 
 TEST(Civics2025, CapitalsOfTheStatesThenDistrictAndTerritories)

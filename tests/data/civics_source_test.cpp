@@ -66,6 +66,7 @@ TEST(CivicsSource, ReadsEveryField)
     EXPECT_TRUE(first.mark6520);
     EXPECT_EQ(first.refused, std::vector<std::string>{"Gamma"});
     EXPECT_EQ(first.own, TOwnAnswer::None);
+    EXPECT_TRUE(first.holder.empty());
 
     const TSourceQuestion &second = source.questions[1];
     EXPECT_EQ(second.own, TOwnAnswer::Governor);
@@ -80,6 +81,21 @@ TEST(CivicsSource, ReadsEveryField)
     EXPECT_EQ(source.capitals[2].kind, TPlaceKind::District);
     EXPECT_EQ(source.capitals[3].kind, TPlaceKind::Territory);
     EXPECT_EQ(source.capitals[3].capital, "Hagåtña");
+}
+
+TEST(CivicsSource, ReadsAnOfficeHolderWithItsDates)
+{
+    const std::string holder = "holder (Jane) Doe\nconfirmed 2026-10\nchanges 2028-02-29\ncheck www.example.gov";
+    const TSourceQuestion first = ParseCivicsSource(Fixture({{9, holder}}), kFixtureLimits).questions[0];
+    EXPECT_EQ(first.holder, "(Jane) Doe");
+    EXPECT_EQ(first.confirmed, (TCivilDate{2026, 10, 0}));
+    EXPECT_EQ(first.changes, (TCivilDate{2028, 2, 29}));
+    EXPECT_EQ(first.check, "www.example.gov");
+
+    const std::string none = "holder Alpha\nconfirmed 2026-10\nchanges none";
+    const TSourceQuestion unfixed = ParseCivicsSource(Fixture({{9, none}}), kFixtureLimits).questions[0];
+    EXPECT_EQ(unfixed.changes, TCivilDate{});
+    EXPECT_TRUE(unfixed.check.empty());
 }
 
 TEST(CivicsSource, WindowsLineEndsReadTheSame)
@@ -128,8 +144,21 @@ TEST(CivicsSource, EachFaultNamesItsLine)
         {"own kind used twice",
          {{5, "#"}, {6, "#"}, {7, "#"}, {9, "#"}, {8, "mark 65/20\nown governor\nnote Give it."}},
          15, "own governor already belongs to question 1"},
-        {"office held now without a note", {{13, "answer Somebody"}, {14, "# no note"}}, 11,
-         "asks who holds an office now"},
+        {"office held now without a holder", {{13, "answer Somebody"}, {14, "# no note"}}, 11,
+         "asks who holds an office now: it needs its holder"},
+        {"holder not an answer", {{9, "holder Beta\nconfirmed 2026-10\nchanges none"}}, 9,
+         "holder \"Beta\" is not an accepted answer of question 1"},
+        {"holder without confirmed", {{9, "holder Alpha\nchanges none"}}, 9, "needs the month its holder was confirmed"},
+        {"holder without changes", {{9, "holder Alpha\nconfirmed 2026-10"}}, 9, "needs the day its holder can next"},
+        {"dates without a holder", {{9, "confirmed 2026-10"}}, 9, "question 1 names no holder"},
+        {"second holder", {{9, "holder Alpha\nholder Alpha"}}, 10, "a second holder for question 1"},
+        {"confirmed with a day", {{9, "holder Alpha\nconfirmed 2026-10-05"}}, 10, "confirmed needs a year and month"},
+        {"confirmed month 13", {{9, "holder Alpha\nconfirmed 2026-13"}}, 10, "confirmed needs a year and month"},
+        {"changes not a real day", {{9, "holder Alpha\nconfirmed 2026-10\nchanges 2027-02-29"}}, 11,
+         "changes needs a day such as 2027-01-03"},
+        {"changes without a day", {{9, "holder Alpha\nconfirmed 2026-10\nchanges 2027-01"}}, 11, "changes needs a day"},
+        {"changes in the month confirmed", {{9, "holder Alpha\nconfirmed 2026-10\nchanges 2026-10-31"}}, 11,
+         "can change only after the month its holder was confirmed"},
         {"place without a capital", {{18, "territory Guam"}}, 18, "\"place | capital\""},
         {"states out of order", {{15, "state Beta | B"}, {16, "state Alpha | A"}}, 16,
          "\"Alpha\" out of alphabetical order"},

@@ -328,3 +328,38 @@ TEST(InterviewRun, TryAgainStartsAFreshRunOfTheSameMode)
     EXPECT_EQ(run.Current().number, 1);
     EXPECT_EQ(run.Asked().size(), 1u);
 }
+
+TEST(InterviewRun, EndingEarlyKeepsWhatWasCountedAndNoPassMark)
+{
+    ScriptedRandom random;
+    TInterviewRun run(CivicsQuestions2025(), random);
+    EXPECT_THROW(run.EndEarly(), std::logic_error); // no run
+    run.Start(TInterviewMode::Test2025);
+    Answer(run, "RWR"); // questions 1 to 3; question 4 on display, not answered
+    run.EndEarly();
+    ASSERT_TRUE(run.Finished());
+    EXPECT_FALSE(run.Running());
+    TRunResult result = run.Result();
+    EXPECT_EQ(result.end, TRunEnd::EndedEarly);
+    EXPECT_EQ(result.right, 2);
+    EXPECT_EQ(result.wrong, 1);
+    EXPECT_EQ(result.missed, std::vector<int>{2});
+    EXPECT_EQ(Numbers(run), (std::vector<int>{1, 2, 3})); // the unanswered one is not kept
+    EXPECT_THROW(run.EndEarly(), std::logic_error);       // finished already
+
+    // A question answered but not gone on from counts; the missed ones can be practised.
+    run.TryAgain();
+    Answer(run, "RR");
+    run.Judge(TVerdict::NotAccepted);
+    run.EndEarly();
+    result = run.Result();
+    EXPECT_EQ(result.right, 2);
+    EXPECT_EQ(result.wrong, 1);
+    run.PractiseMissed();
+    EXPECT_EQ(run.MostQuestions(), 1);
+    run.EndEarly(); // nothing answered
+    EXPECT_EQ(run.Result().right + run.Result().wrong, 0);
+    EXPECT_EQ(run.Result().end, TRunEnd::EndedEarly);
+    EXPECT_TRUE(run.Asked().empty());
+    EXPECT_THROW(run.Current(), std::logic_error);
+}

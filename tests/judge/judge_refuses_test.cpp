@@ -71,6 +71,9 @@ TEST(JudgeRefuses, TheAnswerToAnotherQuestion)
         {57, "Clarence Thomas", R::NothingHeard},
         {78, "George Washington", R::NothingHeard},
         {99, "Rosa Parks", R::NothingHeard},
+        {99, "Truth", R::NothingHeard}, // the list names the leaders in full only
+        {99, "Stone", R::NothingHeard},
+        {99, "Anthony", R::NothingHeard},
         {105, "Truman", R::NothingHeard},
         {16, "senate, house, president", R::NothingHeard},
         {19, "congress and senate", R::NothingHeard},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "application.h"
 #include "interview_page.h"
 #include "random_source.h"
 #include "seams.h"
@@ -72,8 +73,8 @@ public:
 };
 
 // Speech a test hears: the speakers it makes keep what they are told to say, are unavailable
-// for the reason given, and fail the next Say (later, once, as a real engine does) with the error
-// given.
+// for the reason given, and fail the next failTimes Says (later, as a real engine does) with
+// the error given, of the trouble given.
 class TTestSpeech {
 public:
     TTestSpeech() = default;
@@ -91,6 +92,8 @@ public:
     QStringList said;
     QString unavailable;
     QString failWith;
+    ui::TSpeechTrouble failTrouble = ui::TSpeechTrouble::NoSoundDevice;
+    int failTimes = 1;
     int made = 0;
 
 private:
@@ -106,8 +109,10 @@ private:
             speech_.said << text;
             if (speech_.failWith.isEmpty())
                 return;
-            QTimer::singleShot(0, [onError = onError_, message = speech_.failWith] { (*onError)(message); });
-            speech_.failWith.clear();
+            const ui::TSpeechFailure failure{speech_.failTrouble, speech_.failWith};
+            QTimer::singleShot(0, [onError = onError_, failure] { (*onError)(failure); });
+            if (--speech_.failTimes <= 0)
+                speech_.failWith.clear();
         }
 
     private:
@@ -123,8 +128,8 @@ inline QWidget *LinkedInterviewPage(const ui::TSeams &seams, ui::TGuideOpener op
 }
 
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
-// reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard, and
-// the interview page linked in. It must outlive what it is handed to.
+// reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard,
+// the interview page linked in, and errors to the test program's error display. It must outlive what it is handed to.
 class TTestSeams {
 public:
     explicit TTestSeams(std::uint64_t seed = 1) : random(seed) {}
@@ -135,7 +140,7 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }};
+                [this] { return date; }, reportError};
     }
 
     TTestRandom random;
@@ -146,6 +151,10 @@ public:
     ui::TInterviewPageMaker pages = &LinkedInterviewPage;
     // A fixed local date, so that no test depends on the day it runs.
     QDateTime date{QDate(2026, 12, 15), QTime(10, 0)};
+    // The test program's own error display, as start-up hands the program's down.
+    ui::TErrorReporter reportError = [](const QString &message) {
+        static_cast<ui::TApplication *>(QCoreApplication::instance())->Errors().Report(message);
+    };
 };
 
 } // namespace oathmark::test

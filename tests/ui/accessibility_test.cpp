@@ -172,6 +172,31 @@ private slots:
         QCOMPARE(names, (QStringList{"Option A", "Option B", "Option C", "Option D"}));
     }
 
+    // GIVEN a test by keyboard WHEN a question is shown THEN the control with the focus carries
+    // it, so that a screen reader reads it; the next question replaces it.
+    void questionIsSaidWhereTheFocusLands()
+    {
+        window_->Show(window_->TestPage());
+        window_->Length()->setFocus(Qt::TabFocusReason);
+        window_->Length()->setEditText(QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to Start: the first question is drawn
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        auto *question = window_->OnTestPage<QLabel>(QStringLiteral("Label20"));
+        QVERIFY(!question->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), window_->Option(1));
+        QVERIFY(Accessible(QApplication::focusWidget())->text(QAccessible::Description).contains(question->text()));
+        const QString first = question->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // chooses an option
+        for (int i = 0; i < 4 && QApplication::focusWidget() != window_->Submit(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(question->text() != first);
+        const QString said = Accessible(QApplication::focusWidget())->text(QAccessible::Description);
+        QVERIFY2(said.contains(question->text()), qPrintable(Describe(QApplication::focusWidget()) + u' ' + said));
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(Accessible(window_->Option(k))->text(QAccessible::Description).contains(question->text()));
+    }
+
     void onlyTheFocusIsFocused_data() { TWindowInStates::AddStateRows(); }
     void onlyTheFocusIsFocused()
     {

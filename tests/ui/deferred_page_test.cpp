@@ -30,7 +30,7 @@ private slots:
         TDeferredPage page([&] {
             ++built;
             return new QLabel(QStringLiteral("the page"));
-        });
+        }, oathmark::test::Errors().Reporter());
         QCOMPARE(built, 0);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -50,7 +50,7 @@ private slots:
             if (fails)
                 throw std::runtime_error("The page could not be built");
             return new QLabel(QStringLiteral("the page"));
-        });
+        }, oathmark::test::Errors().Reporter());
         QShowEvent show;
         page.showEvent(&show); // nothing may be thrown from here
         QCOMPARE(errors.Messages(), QStringList{"The page could not be built."});

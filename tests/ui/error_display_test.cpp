@@ -132,9 +132,9 @@ private slots:
         TBoxCloser closer;
         closer.whileOpen = [&] {
             if (closer.boxes.size() == 1)
-                RunGuarded([] { throw std::runtime_error("Raised behind the box"); });
+                RunGuarded(seams_.reportError, [] { throw std::runtime_error("Raised behind the box"); });
         };
-        RunGuarded([] { throw std::runtime_error("Stream write error"); });
+        RunGuarded(seams_.reportError, [] { throw std::runtime_error("Stream write error"); });
         QTRY_COMPARE(closer.boxes.size(), 1);
         QTest::qWait(200);
         QCOMPARE(closer.boxes, QStringList{"Stream write error."});

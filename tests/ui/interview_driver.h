@@ -124,11 +124,10 @@ public:
         Type(right ? RightAnswer(number) : QStringLiteral("I don't know"));
         Press(Qt::Key_Return);
         if (Own(number)) {
+            // The focus waits on the answers; the learner counts it with a button's letter.
             QCOMPARE(Text("VerdictText"), QStringLiteral("Judge your own answer"));
-            QCOMPARE(FocusName(), QStringLiteral("CountRightButton"));
-            if (!right)
-                Press(Qt::Key_Tab); // to "I got it wrong"
-            Press(Qt::Key_Return);
+            QCOMPARE(FocusName(), QStringLiteral("AnswersView"));
+            Press(right ? Qt::Key_R : Qt::Key_W, Qt::AltModifier);
         } else {
             QCOMPARE(Text("VerdictText"), right ? QStringLiteral("Accepted") : QStringLiteral("Not accepted"));
         }

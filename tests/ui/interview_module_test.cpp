@@ -88,8 +88,29 @@ private slots:
         QTest::mouseClick(page.Find<QPushButton>("StartButton"), Qt::LeftButton);
         QTest::mouseClick(page.Find<QPushButton>("ReadAloudButton"), Qt::LeftButton);
         QTRY_COMPARE(errors.Messages(),
-                     QStringList{QStringLiteral("The question could not be read aloud: No audio device available.")});
+                     QStringList{QStringLiteral(
+                         "No sound device was found, so Oathmark cannot read aloud. The rest of the page works.")});
         QCOMPARE(seams.speech.said.size(), 1);
+    }
+
+    void errorsInTheModuleGoToTheReporterItIsHanded()
+    {
+        // GIVEN a host whose error reporter is not the application's display
+        oathmark::test::TErrorRecorder display;
+        QStringList reported;
+        oathmark::test::TTestSeams seams;
+        seams.pages = InterviewModulePages(ModuleFolder());
+        seams.reportError = [&](const QString &message) { reported << message; };
+        seams.speech.failWith = QStringLiteral("No audio device available");
+        TInterviewDriver page(seams);
+        QVERIFY(page.Active());
+        // WHEN the module's page fails to read a question aloud
+        QTest::mouseClick(page.Find<QPushButton>("StartButton"), Qt::LeftButton);
+        QTest::mouseClick(page.Find<QPushButton>("ReadAloudButton"), Qt::LeftButton);
+        // THEN the error goes to that reporter alone
+        QTRY_COMPARE(reported, QStringList{QStringLiteral(
+                                   "No sound device was found, so Oathmark cannot read aloud. The rest of the page works.")});
+        QCOMPARE(display.Messages(), QStringList());
     }
 
     void withoutAUsableModuleThePageSaysWhyAndTheWindowWorks_data()

@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
         const QString shown = Page().Find<QTextBrowser>("AnswersView")->toPlainText();
         QVERIFY(shown.contains(QStringLiteral("Donald J. Trump")));
-        QVERIFY(shown.contains(QStringLiteral("As of December 2026")));
+        QVERIFY(shown.contains(QStringLiteral("This list was checked in October 2026.")));
         QVERIFY(shown.contains(QStringLiteral("on the day of your interview")));
     }
 
@@ -350,7 +350,7 @@ private slots:
         QTest::newRow("senator") << 23 << "www.senate.gov" << "District of Columbia and U.S. territories";
         QTest::newRow("representative") << 29 << "www.house.gov" << "U.S. territories";
         QTest::newRow("governor") << 61 << "www.usa.gov" << "District of Columbia";
-        QTest::newRow("capital") << 62 << "table of state capitals" << "District of Columbia";
+        QTest::newRow("capital") << 62 << "choose your state in “Capital of:” below" << "District of Columbia";
     }
     void ownAnswerQuestionsSayWhatToGiveAndWhereToFindIt()
     {
@@ -375,6 +375,9 @@ private slots:
     void capitalsTableShowsEachPlacesCapital()
     {
         Start2025({62});
+        // The note names the chooser as the page shows it.
+        const QString chooser = Page().Text("CapitalLabel").remove(QLatin1Char('&'));
+        QVERIFY(Page().Find<QTextBrowser>("AnswersView")->toPlainText().contains(QStringLiteral("“%1”").arg(chooser)));
         auto *places = Page().Find<QComboBox>("CapitalPlaceBox");
         QCOMPARE(places->count(), static_cast<int>(data::StateCapitals().size()));
         places->setFocus(Qt::TabFocusReason);
@@ -502,8 +505,8 @@ private slots:
         Page().Find<QLineEdit>("AnswerBox")->setFocus();
         Press(Qt::Key_Return);
         CheckKeyboardAndNames("checked");
-        Press(Qt::Key_D, Qt::AltModifier); // End this run
-        QCOMPARE(Focus(), QStringLiteral("StartButton"));
+        Press(Qt::Key_D, Qt::AltModifier); // End this run: what was done so far
+        QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
         CheckKeyboardAndNames("ended");
     }
 };

@@ -18,6 +18,9 @@ using oathmark::test::TInterviewDriver;
 
 namespace {
 
+const QString kNoSoundDevice =
+    QStringLiteral("No sound device was found, so Oathmark cannot read aloud. The rest of the page works.");
+
 QString QuestionText(int number)
 {
     const std::string_view text = data::CivicsQuestion2025(number).text;
@@ -45,9 +48,8 @@ class InterviewSpeechTest : public QObject {
         QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
     }
     // Speech is off and the page says why, where it is seen and where it is heard.
-    void ExpectSpeechOff(const QString &reason)
+    void ExpectSpeechOff(const QString &why)
     {
-        const QString why = QStringLiteral("Reading aloud is not available: ") + reason;
         for (QWidget *control : {static_cast<QWidget *>(ReadAloud()), static_cast<QWidget *>(ReadEach())}) {
             QVERIFY(!control->isEnabled());
             QCOMPARE(control->toolTip(), why);
@@ -110,15 +112,48 @@ private slots:
         Open({2});
         oathmark::test::TErrorRecorder errors;
         Press(Qt::Key_Q, Qt::AltModifier);
-        ExpectSpeechOff(QStringLiteral("No English voice is installed."));
+        ExpectSpeechOff(QStringLiteral("Reading aloud is not available: No English voice is installed."));
         QCOMPARE(seams_->speech.said, QStringList());
         QCOMPARE(errors.Messages(), QStringList()); // a state shown, not an error
         ExpectPageWorks();
     }
 
+    // GIVEN an engine that fails for a moment WHEN the question is read THEN it is read again
+    // once, and reading aloud stays on; failing again, the page says so and stays on.
+    void passingSpeechErrorIsRetriedAndNeverTurnsSpeechOff_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::newRow("once") << 1;
+        QTest::newRow("again on the retry") << 2;
+    }
+    void passingSpeechErrorIsRetriedAndNeverTurnsSpeechOff()
+    {
+        QFETCH(int, failures);
+        seams_->speech.failWith = QStringLiteral("Audio streaming error.");
+        seams_->speech.failTrouble = TSpeechTrouble::Passing;
+        seams_->speech.failTimes = failures;
+        Open({2, 7});
+        oathmark::test::TErrorRecorder errors;
+        Press(Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(seams_->speech.said, QStringList({QuestionText(2), QuestionText(2)}));
+        QTest::qWait(50);
+        QCOMPARE(seams_->speech.said.size(), 2); // retried once, not for ever
+        QCOMPARE(errors.Messages(), QStringList());
+        QVERIFY(ReadAloud()->isEnabled());
+        QVERIFY(ReadEach()->isEnabled());
+        auto *status = Page().Find<QLabel>("SpeechStatus");
+        QCOMPARE(status->isVisible(), failures > 1);
+        if (failures > 1)
+            QCOMPARE(status->text(), QStringLiteral("The question could not be read aloud just now. Press Read aloud to try again."));
+        Press(Qt::Key_L, Qt::AltModifier); // the learner tries again: it works
+        QCOMPARE(seams_->speech.said.size(), 3);
+        QVERIFY(!status->isVisible());
+        ExpectPageWorks();
+    }
+
     void speechErrorShowsOneMessageInTheErrorBoxAndThePageGoesOn()
     {
-        seams_->speech.failWith = QStringLiteral("No audio device available");
+        seams_->speech.failWith = QStringLiteral("No audio device specified.");
         Open({2, 7});
         Press(Qt::Key_Q, Qt::AltModifier); // each question aloud, too
         QStringList boxes;
@@ -132,8 +167,8 @@ private slots:
         closer.start(20);
         Press(Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first(), QStringLiteral("The question could not be read aloud: No audio device available."));
-        ExpectSpeechOff(QStringLiteral("No audio device available"));
+        QCOMPARE(boxes.first(), kNoSoundDevice); // plain words, not the toolkit's
+        ExpectSpeechOff(kNoSoundDevice);
         ExpectPageWorks();
         QTest::qWait(100);
         QCOMPARE(boxes.size(), 1);
@@ -172,10 +207,8 @@ private slots:
             qInfo("flite is speaking on a sound device here");
             QVERIFY(ReadAloud()->isEnabled());
         } else {
-            QCOMPARE(messages.size(), 1);
-            const QString prefix = QStringLiteral("The question could not be read aloud: ");
-            QVERIFY2(messages.first().startsWith(prefix), qPrintable(messages.first()));
-            ExpectSpeechOff(messages.first().mid(prefix.size()));
+            QCOMPARE(messages, QStringList{kNoSoundDevice});
+            ExpectSpeechOff(kNoSoundDevice);
         }
         ExpectPageWorks();
     }

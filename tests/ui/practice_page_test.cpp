@@ -281,7 +281,8 @@ private slots:
     void typeAheadWhoseClockFailsIsReportedNotThrownIntoTheToolkit()
     {
         oathmark::test::TErrorRecorder errors;
-        TExposedQuestionList list([]() -> qint64 { throw std::runtime_error("The clock stopped"); });
+        TExposedQuestionList list([]() -> qint64 { throw std::runtime_error("The clock stopped"); },
+                                  oathmark::test::Errors().Reporter());
         list.addItems({QStringLiteral("1. ONE"), QStringLiteral("2. TWO")});
         list.setCurrentRow(0);
         QKeyEvent key(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));

@@ -146,7 +146,7 @@ private slots:
             box->accept();
         });
         closer.start(20);
-        ui::ReportError(message);
+        oathmark::test::Errors().Report(message);
         QTRY_VERIFY(!shown.isEmpty());
         QCOMPARE(shown, message);
         QVERIFY(!asMarkup);

@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "error_boundary.h"
 
-#include "error_display.h"
 #include "shown_text.h"
+
+#include <QtGlobal>
 
 #include <exception>
 
 namespace oathmark::ui {
 namespace {
 
-void Report(const char *what) noexcept
+void Report(const TErrorReporter &reportError, const char *what) noexcept
 {
     try {
         // Messages may name files, whose names are bytes that need not be UTF-8.
-        ReportError(ShownText(QByteArrayView(what)));
+        if (reportError)
+            reportError(ShownText(QByteArrayView(what)));
+        else
+            qWarning("%s", what);
     } catch (...) {
         // Not even the message could be made: there is nothing left to show.
     }
@@ -21,15 +25,15 @@ void Report(const char *what) noexcept
 
 } // namespace
 
-bool RunGuarded(const std::function<void()> &action) noexcept
+bool RunGuarded(const TErrorReporter &reportError, const std::function<void()> &action) noexcept
 {
     try {
         action();
         return true;
     } catch (const std::exception &error) {
-        Report(error.what());
+        Report(reportError, error.what());
     } catch (...) {
-        Report("Unknown error");
+        Report(reportError, "Unknown error");
     }
     return false;
 }

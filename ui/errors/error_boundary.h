@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_reporter.h"
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -9,16 +11,16 @@ namespace oathmark::ui {
 
 // Runs one action of ours from inside the toolkit (a slot, an event handler, an event filter).
 // An exception must never unwind through the toolkit's own frames: it ends here, and its
-// message goes to the application's error display. Returns whether the action completed.
-bool RunGuarded(const std::function<void()> &action) noexcept;
+// message goes to reportError. Returns whether the action completed.
+bool RunGuarded(const TErrorReporter &reportError, const std::function<void()> &action) noexcept;
 
 // A functor for connect() that runs action through RunGuarded, handing on the signal's
 // arguments when action takes them.
 template <typename Action>
-auto Guarded(Action action)
+auto Guarded(TErrorReporter reportError, Action action)
 {
-    return [action = std::move(action)](auto &&...arguments) {
-        RunGuarded([&] {
+    return [reportError = std::move(reportError), action = std::move(action)](auto &&...arguments) {
+        RunGuarded(reportError, [&] {
             if constexpr (std::is_invocable_v<const Action &, decltype(arguments)...>)
                 action(std::forward<decltype(arguments)>(arguments)...);
             else
@@ -26,5 +28,21 @@ auto Guarded(Action action)
         });
     };
 }
+
+// What a widget whose handlers run inside the toolkit derives from: its Guarded and
+// RunGuarded (which hide the free ones in its own members) report to the reporter it was given.
+class TGuardedHandlers {
+protected:
+    explicit TGuardedHandlers(TErrorReporter reportError) : reportError_(std::move(reportError)) {}
+
+    template <typename Action>
+    auto Guarded(Action action) const
+    {
+        return ui::Guarded(reportError_, std::move(action));
+    }
+    bool RunGuarded(const std::function<void()> &action) const noexcept { return ui::RunGuarded(reportError_, action); }
+
+    const TErrorReporter reportError_;
+};
 
 } // namespace oathmark::ui

@@ -2,7 +2,6 @@
 #include "error_display.h"
 
 #include "app_title.h"
-#include "application.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -82,12 +81,9 @@ void TErrorDisplay::ShowPending()
     }
 }
 
-void ReportError(const QString &message)
+TErrorReporter TErrorDisplay::Reporter()
 {
-    if (auto *application = qobject_cast<TApplication *>(QCoreApplication::instance()))
-        application->Errors().Report(message);
-    else
-        qWarning("%s", qPrintable(message));
+    return [this](const QString &message) { Report(message); };
 }
 
 } // namespace oathmark::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "seams.h"
+#include "error_reporter.h"
 
 #include <QObject>
 #include <QStringList>
@@ -22,6 +22,8 @@ public:
     // Hands the boxes to presenter from now on; returns the one it replaces.
     TErrorPresenter SetPresenter(TErrorPresenter presenter);
     void Report(const QString &message);
+    // What start-up hands down with the seams: reports to this display, which must outlive it.
+    TErrorReporter Reporter();
     // Errors reported and not yet shown.
     QStringList Pending() const { return pending_; }
 
@@ -36,8 +38,5 @@ private:
     bool showing_ = false;
     int waitedForReleaseMs_ = 0;
 };
-
-// Hands an error message to the application's error display.
-void ReportError(const QString &message);
 
 } // namespace oathmark::ui

@@ -16,16 +16,11 @@ namespace oathmark::ui {
 // the program, none of it needed until the page is opened.
 inline constexpr const char *kInterviewModule = "liboathmark_interview.so";
 
-// Hands an error message to the program's error display.
-using TErrorReporter = std::function<void(const QString &message)>;
-
-// What the program lends the module's page. The module has its own copy of the few window
-// helpers the page uses, so the one thing it cannot reach by itself, the application's error
-// display, comes in here.
+// What the program lends the module's page: its side effects (the error reporter among them)
+// and the way to the guides. The module reaches nothing of the program by any other road.
 struct TInterviewHost {
     const TSeams &seams;
     TGuideOpener openGuide;
-    TErrorReporter reportError;
 };
 
 // The module's one entry point: makes the page, without a parent.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interview_module.h"
 
-#include "error_display.h"
-
 #include <QDir>
 #include <QLabel>
 #include <QLibrary>
@@ -52,7 +50,7 @@ TInterviewPageMaker InterviewModulePages(QString moduleFolder)
         TMakeInterviewPage make = LoadInterviewModule(moduleFolder, why);
         if (!make)
             return MissingPage(why);
-        return make({seams, std::move(openGuide), [](const QString &message) { ReportError(message); }});
+        return make({seams, std::move(openGuide)});
     };
 }
 

@@ -2,10 +2,11 @@
 #include "interview_page.h"
 
 #include "answer_judge.h"
-#include "error_boundary.h"
-#include "error_display.h"
+#include "dated_office_wording.h"
 #include "fonts.h"
+#include "interview_prompts.h"
 #include "interview_wording.h"
+#include "speech_recovery.h"
 #include "typed_text.h"
 #include "widget_factories.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -99,7 +101,9 @@ const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes)
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , run_(data::CivicsQuestions2025(), seams.random)
+    , dateNow_(seams.dateNow)
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
@@ -121,6 +125,11 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
 }
 
 TInterviewPage::~TInterviewPage() = default;
+
+QDate TInterviewPage::Today() const
+{
+    return dateNow_ ? dateNow_().date() : QDate();
+}
 
 void TInterviewPage::BuildChooser()
 {
@@ -223,6 +232,8 @@ QWidget *TInterviewPage::BuildQuestionPane()
     layout->addLayout(answerRow);
 
     auto *verdictRow = new QHBoxLayout;
+    answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
+    verdictRow->addWidget(answerHint_);
     verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kGreen);
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
     saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
@@ -268,6 +279,12 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(readAloudButton_, &QPushButton::clicked, this, Guarded([this] { ReadAloudClick(); }));
     connect(readEachBox_, &QCheckBox::toggled, this, Guarded([this](bool on) { ReadEachToggled(on); }));
     connect(answerBox_, &QLineEdit::returnPressed, this, Guarded([this] { AnswerEntered(); }));
+    connect(answerBox_, &QLineEdit::textEdited, this, Guarded([this] {
+                if (nothingTyped_) {
+                    nothingTyped_ = false;
+                    Refresh();
+                }
+            }));
     connect(checkButton_, &QPushButton::clicked, this, Guarded([this] { CheckClick(); }));
     connect(showAnswerButton_, &QPushButton::clicked, this, Guarded([this] { ShowAnswerClick(); }));
     connect(capitalPlaceBox_, &QComboBox::currentIndexChanged, this, Guarded([this](int i) { CapitalChosen(i); }));
@@ -336,33 +353,43 @@ void TInterviewPage::ModeChosen()
 {
     const bool running = runShown_ && run_.Running();
     orderBox_->setEnabled(!running && ChosenMode() == TInterviewMode::EveryQuestion);
-    const TInterviewMode shown = running ? run_.Mode() : ChosenMode();
+    // No way chosen: the run of the missed questions, which no button stands for.
+    const TInterviewMode shown = running || modes_->checkedId() < 0 ? run_.Mode() : ChosenMode();
     SetAnnounced(ruleText_, QStringLiteral("Rule"), ModeRule(shown));
 }
 
 void TInterviewPage::StartClick()
 {
+    // What runs is what the page shows: the way chosen, or with none chosen the missed
+    // questions again.
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
-    run_.Start(ChosenMode(), order);
+    if (modes_->checkedId() < 0)
+        run_.TryAgain();
+    else
+        run_.Start(ChosenMode(), order);
     AskedAnew();
 }
 
 void TInterviewPage::EndClick()
 {
-    runShown_ = false;
+    run_.EndEarly();
     Refresh();
-    startButton_->setFocus(Qt::OtherFocusReason);
+    tryAgainButton_->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::TryAgainClick()
 {
-    run_.TryAgain();
-    AskedAnew();
+    StartClick();
 }
 
 void TInterviewPage::PractiseMissedClick()
 {
     run_.PractiseMissed();
+    // None of the ways to choose is this run: none shows as chosen.
+    modes_->setExclusive(false);
+    for (QRadioButton *mode : modeButtons_)
+        mode->setChecked(false);
+    modes_->setExclusive(true);
     AskedAnew();
 }
 
@@ -370,6 +397,7 @@ void TInterviewPage::AskedAnew()
 {
     runShown_ = true;
     answerShown_ = false;
+    nothingTyped_ = false;
     said_.clear();
     answerBox_->clear();
     Refresh();
@@ -389,18 +417,28 @@ void TInterviewPage::AnswerEntered()
 
 void TInterviewPage::CheckClick()
 {
+    if (answerBox_->text().trimmed().isEmpty()) { // nothing to judge: counts nothing
+        nothingTyped_ = true;
+        Refresh();
+        answerBox_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     said_ = answerBox_->text();
-    run_.Judge(JudgeAnswer(run_.Current().number, said_.toStdString()));
-    answerShown_ = true;
-    Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    const int number = run_.Current().number;
+    // An office that may have changed is the learner's to judge, as a question about their state is.
+    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
+                                                                              : JudgeAnswer(number, said_.toStdString()));
+    ShowAnswerClick();
 }
 
 void TInterviewPage::ShowAnswerClick()
 {
     answerShown_ = true;
+    nothingTyped_ = false;
     Refresh();
-    (nextButton_->isEnabled() ? nextButton_ : countRightButton_)->setFocus(Qt::OtherFocusReason);
+    // Where the learner must count it, the focus waits on the answers, where Enter counts
+    // nothing; the two buttons are a Tab or an Alt letter away.
+    (nextButton_->isEnabled() ? static_cast<QWidget *>(nextButton_) : answersView_)->setFocus(Qt::OtherFocusReason);
 }
 
 void TInterviewPage::CountClick(TCount count)
@@ -439,8 +477,18 @@ void TInterviewPage::GuideLinkClicked(const QUrl &link)
         openGuide_(number);
 }
 
+bool TInterviewPage::focusNextPrevChild(bool next)
+{
+    // A control hidden while the page changes state would pass the focus along the chain, out of
+    // the page to the tabs, and a screen reader would say so: the page places the focus itself.
+    if (refreshing_)
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TInterviewPage::Refresh()
 {
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
     const bool running = runShown_ && run_.Running();
     const bool finished = runShown_ && run_.Finished();
     SetChoosing(!running);
@@ -473,8 +521,11 @@ void TInterviewPage::ShowQuestion()
     SetAnnounced(progressText_, QStringLiteral("Progress"), Progress(run_));
     questionText_->setText(FromData(question.text));
     questionText_->setAccessibleName(questionText_->text());
+    answerHint_->setVisible(nothingTyped_ && !answerShown_);
+    answerBox_->setAccessibleDescription(AnswerBoxDescription(questionText_->text(), answerHint_->isVisible()));
 
-    const bool own = question.own != data::TOwnAnswer::None;
+    const QDate today = Today();
+    const bool own = question.own != data::TOwnAnswer::None || HolderMayHaveChanged(question, today);
     answerBox_->setReadOnly(answerShown_);
     checkButton_->setEnabled(!answerShown_);
     showAnswerButton_->setEnabled(!answerShown_);
@@ -483,7 +534,7 @@ void TInterviewPage::ShowQuestion()
     answersView_->setVisible(own || answerShown_);
     if (own || answerShown_) {
         // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
-        const QString html = AcceptedAnswersHtml(question);
+        const QString html = DatedAnswersHtml(question, today);
         if (answersView_->property("shownHtml").toString() != html) {
             answersView_->setHtml(html);
             answersView_->setProperty("shownHtml", html);
@@ -499,8 +550,10 @@ void TInterviewPage::ShowVerdict()
                                            countRightButton_, countWrongButton_, nextButton_};
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
-    if (!answerShown_)
+    if (!answerShown_) {
+        answersView_->setAccessibleDescription(QString());
         return;
+    }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
     QString verdict;
@@ -534,9 +587,11 @@ void TInterviewPage::ShowVerdict()
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
     nextButton_->setEnabled(asked.count != TCount::None);
+    nextButton_->setText(GoOnCaption(run_.EndReached()));
     const QString summary = count.isEmpty() ? verdict : verdict + QStringLiteral(". ") + count;
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
+    answersView_->setAccessibleDescription(nextButton_->isEnabled() ? summary : CountYourselfCue(summary + QLatin1Char('.')));
 }
 
 void TInterviewPage::ShowEnd()
@@ -552,7 +607,7 @@ void TInterviewPage::ShowEnd()
     const bool missed = !result.missed.empty();
     missedHeading_->setVisible(missed);
     missedView_->setVisible(missed);
-    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed) : QString());
+    missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed, Today()) : QString());
     practiseMissedButton_->setVisible(missed);
     tryAgainButton_->setAccessibleDescription(heading + QStringLiteral(". ") + counts);
 }
@@ -560,21 +615,26 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
+        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(QStringLiteral("No speech engine is installed."));
+            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
             return nullptr;
         }
-        speaker_ = makeSpeaker_([this](const QString &message) { RunGuarded([&] { SpeechFailed(message); }); });
+        speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
+            RunGuarded([&] { SpeechFailed(failure); });
+        });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(why);
+            DisableSpeech(off + why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }
 
 void TInterviewPage::ReadAloudClick()
 {
-    if (ISpeaker *speaker = Speaker())
+    if (ISpeaker *speaker = Speaker()) {
+        speechStatus_->hide(); // a passing failure told of before is over
         speaker->Say(questionText_->text());
+    }
 }
 
 void TInterviewPage::ReadEachToggled(bool on)
@@ -583,20 +643,26 @@ void TInterviewPage::ReadEachToggled(bool on)
         Speaker(); // learns now whether it can, not at the next question
 }
 
-void TInterviewPage::SpeechFailed(const QString &message)
+void TInterviewPage::SpeechFailed(const TSpeechFailure &failure)
 {
     // An engine may tell of one failure several times (a sound system without a device does):
-    // the learner hears of the first, and reading aloud stays off.
+    // the learner hears of the first, and reading aloud stays off. A passing failure, already
+    // tried again, is told on the page and leaves it on.
     if (!speechOff_.isEmpty())
         return;
-    DisableSpeech(message);
-    ReportError(QStringLiteral("The question could not be read aloud: %1").arg(message));
+    const QString text = SpeechFailureText(failure);
+    if (failure.trouble == TSpeechTrouble::Passing) {
+        speechStatus_->setText(text);
+        speechStatus_->show();
+        return;
+    }
+    DisableSpeech(text);
+    reportError_(text);
 }
 
-void TInterviewPage::DisableSpeech(const QString &reason)
+void TInterviewPage::DisableSpeech(const QString &why)
 {
-    speechOff_ = reason;
-    const QString why = QStringLiteral("Reading aloud is not available: %1").arg(reason);
+    speechOff_ = why;
     {
         const QSignalBlocker blocker(readEachBox_);
         readEachBox_->setChecked(false);

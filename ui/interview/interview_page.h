@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "interview_run.h"
 #include "seams.h"
 
@@ -26,7 +27,7 @@ namespace oathmark::ui {
 // The "2025 Interview" page: rehearses the 2025 civics test one question at a time. The learner
 // types an answer, which the answer judge hears as an officer would, or answers aloud and looks;
 // may overrule any verdict; and ends on the officer's verdict with the questions missed.
-class TInterviewPage : public QWidget {
+class TInterviewPage : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent = nullptr);
@@ -34,6 +35,9 @@ public:
 
     // The longest answer the box takes: as much as the judge hears.
     static const int kLongestAnswer;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
 
 private:
     enum class TSelfJudged { No, Yes }; // whether the learner, not the judge, must count it
@@ -60,8 +64,8 @@ private:
     void ReadAloudClick();
     void ReadEachToggled(bool on);
     ISpeaker *Speaker();
-    void SpeechFailed(const QString &message);
-    void DisableSpeech(const QString &reason);
+    void SpeechFailed(const TSpeechFailure &failure);
+    void DisableSpeech(const QString &why);
 
     // Puts the run's state on screen; the actions then place the focus.
     void Refresh();
@@ -72,7 +76,11 @@ private:
     void SetChoosing(bool choosing);
     TInterviewMode ChosenMode() const;
 
+    // Today, from the date seam: whether an office holder on the list may have changed.
+    QDate Today() const;
+
     TInterviewRun run_;
+    TDateSource dateNow_;
     TSpeakerFactory makeSpeaker_;
     TGuideOpener openGuide_;
     std::unique_ptr<ISpeaker> speaker_;
@@ -80,6 +88,8 @@ private:
     bool runShown_ = false;    // a run is on display (End leaves it for the chooser)
     bool answerShown_ = false; // the answers are on display for the current question
     QString said_;             // what the learner typed, as checked
+    bool nothingTyped_ = false; // Enter or Check found the box empty: the hint is on display
+    bool refreshing_ = false;  // the page is putting a new state on screen, focus and all
 
     QButtonGroup *modes_;
     std::array<QRadioButton *, 3> modeButtons_;
@@ -102,6 +112,7 @@ private:
     QLineEdit *answerBox_;
     QPushButton *checkButton_;
     QPushButton *showAnswerButton_;
+    QLabel *answerHint_;
     QLabel *verdictText_;
     QLabel *countText_;
     QLabel *saidText_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interview_wording.h"
 
+#include "dated_office_wording.h"
+
 #include <QStringList>
 
 namespace oathmark::ui {
@@ -90,6 +92,8 @@ QString ResultHeading(TInterviewMode mode, const TRunResult &result)
         return QStringLiteral("Passed");
     case TRunEnd::NotPassed:
         return QStringLiteral("Not passed");
+    case TRunEnd::EndedEarly:
+        return QStringLiteral("Ended early");
     case TRunEnd::Done:
         break;
     }
@@ -100,6 +104,8 @@ QString ResultHeading(TInterviewMode mode, const TRunResult &result)
 QString ResultCounts(TInterviewMode mode, const TRunResult &result)
 {
     const QString tally = Tally(result.right, result.wrong);
+    if (result.end == TRunEnd::EndedEarly)
+        return QStringLiteral("%1 of %2 answered. You ended this run early.").arg(tally).arg(result.right + result.wrong);
     switch (mode) {
     case TInterviewMode::Test2025:
         return result.end == TRunEnd::Passed
@@ -127,7 +133,7 @@ QString AcceptedAnswersHtml(const data::TCivicsQuestion &question)
         .arg(HowManyToGive(question), AnswerListHtml(question), NotesHtml(question));
 }
 
-QString MissedQuestionsHtml(const std::vector<int> &missed)
+QString MissedQuestionsHtml(const std::vector<int> &missed, const QDate &today)
 {
     QString html;
     for (const int number : missed) {
@@ -135,8 +141,9 @@ QString MissedQuestionsHtml(const std::vector<int> &missed)
         QStringList accepted;
         for (const data::TCivicsAnswer &answer : question.answers)
             accepted << Escaped(answer.text);
-        const QString answers = question.own != data::TOwnAnswer::None
-                                    ? NotesHtml(question)
+        const QString dated = DatedMissedAnswersHtml(question, today);
+        const QString answers = !dated.isEmpty()                            ? dated
+                                : question.own != data::TOwnAnswer::None ? NotesHtml(question)
                                     : QStringLiteral("<p style=\"margin-bottom: 0px\">%1 %2</p>")
                                           .arg(HowManyToGive(question), accepted.join(QStringLiteral("; ")));
         html += QStringLiteral("<p style=\"margin-bottom: 0px\"><b>%1. %2</b></p>%3<p><a href=\"%4\">Open question %1 "

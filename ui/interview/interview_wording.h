@@ -4,6 +4,7 @@
 #include "civics_2025.h"
 #include "interview_run.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -28,8 +29,9 @@ QString ResultCounts(TInterviewMode mode, const TRunResult &result);
 QString OwnAnswerHtml(const data::TCivicsQuestion &question);
 // Every accepted answer of a question, how many to give, and its notes.
 QString AcceptedAnswersHtml(const data::TCivicsQuestion &question);
-// Every missed question with its accepted answers and a link to it in its study guide.
-QString MissedQuestionsHtml(const std::vector<int> &missed);
+// Every missed question with its accepted answers and a link to it in its study guide; for an
+// office that may have changed by today, where to check it in place of the answers.
+QString MissedQuestionsHtml(const std::vector<int> &missed, const QDate &today);
 
 // The link MissedQuestionsHtml gives question number, and the number a link leads to (0 for
 // any other link).

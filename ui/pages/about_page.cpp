@@ -2,8 +2,8 @@
 #include "about_page.h"
 
 #include "build_settings.h"
+#include "caption.h"
 #include "fonts.h"
-#include "main_window.h"
 #include "url_label.h"
 #include "widget_factories.h"
 

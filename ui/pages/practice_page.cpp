@@ -75,8 +75,9 @@ bool IsBackspace(const QKeyEvent *event)
 
 } // namespace
 
-TQuestionList::TQuestionList(TClock clock, QWidget *parent)
+TQuestionList::TQuestionList(TClock clock, TErrorReporter reportError, QWidget *parent)
     : QListWidget(parent)
+    , TGuardedHandlers(std::move(reportError))
     , clock_(std::move(clock))
 {
     // A click can move the focus item without changing which items are selected (a
@@ -182,6 +183,7 @@ TPracticePage::TPracticePage(const TSeams &seams, QWidget *parent)
 
 TPracticePage::TPracticePage(const TSeams &seams, std::span<const std::uint8_t> picture, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
 {
     PageTitle(this, QStringLiteral("Oathmark: Practice Section"), 2)->setObjectName(QStringLiteral("Label2"));
 
@@ -193,7 +195,7 @@ TPracticePage::TPracticePage(const TSeams &seams, std::span<const std::uint8_t> 
     image1_->setAccessibleName(QStringLiteral("The flag with the Statue of Liberty"));
     LoadPicture(picture);
 
-    listBox1_ = new TQuestionList(seams.clock, this);
+    listBox1_ = new TQuestionList(seams.clock, seams.reportError, this);
     listBox1_->setObjectName(QStringLiteral("ListBox1"));
     listBox1_->setGeometry(120, 39, 609, 72);
     listBox1_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "seams.h"
 
 #include <QImage>
@@ -28,12 +29,12 @@ namespace oathmark::ui {
 // focus item. A search text that matches nothing changes nothing; Backspace shortens the text,
 // and an empty text makes item 0 the only selected item and the focus item. Qt's own keyboard
 // search is switched off. The time between keys comes from clock.
-class TQuestionList : public QListWidget {
+class TQuestionList : public QListWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     static constexpr qint64 kSearchInterval = 500;
 
-    explicit TQuestionList(TClock clock, QWidget *parent = nullptr);
+    TQuestionList(TClock clock, TErrorReporter reportError, QWidget *parent = nullptr);
 
     QString SearchText() const { return search_; }
 
@@ -66,7 +67,7 @@ private:
 
 // The "Practice Section" page: the 100 questions, the chosen one, a box for one's own answer
 // and the correct answer, loaded hidden and shown on request.
-class TPracticePage : public QWidget {
+class TPracticePage : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     explicit TPracticePage(const TSeams &seams, QWidget *parent = nullptr);

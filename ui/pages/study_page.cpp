@@ -49,6 +49,7 @@ public:
 
 TStudyPage::TStudyPage(const TSeams &seams, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
 {
     PageTitle(this, QStringLiteral("Oathmark - Study Guide"), 5)->setObjectName(QStringLiteral("Label6"));
 

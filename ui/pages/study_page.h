@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "seams.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class THtmlView;
 namespace oathmark::ui {
 
 // The "Study Guide" page: a chooser of the two guides and the view that shows the chosen one.
-class TStudyPage : public QWidget {
+class TStudyPage : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     explicit TStudyPage(const TSeams &seams, QWidget *parent = nullptr);

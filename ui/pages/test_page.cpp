@@ -110,6 +110,7 @@ void SetValueForScreenReaders(QLabel *label, const QString &field, const QString
 
 TTestPage::TTestPage(const TSeams &seams, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(seams.reportError)
     , systemLocale_(seams.systemLocale)
     , run_(BuiltInQuestionBank(), *this, seams.random)
 {
@@ -330,6 +331,11 @@ void TTestPage::ShowQuestion(const std::string &question, const std::string &opt
         radioButtons_[i]->setAccessibleName(radioButtons_[i]->text());
     }
     label20_->setAccessibleName(label20_->text());
+    // The focus is on an option or on Submit when a question appears: they carry it, so that a
+    // screen reader reads it there.
+    for (QRadioButton *option : radioButtons_)
+        option->setAccessibleDescription(label20_->text());
+    button2_->setAccessibleDescription(label20_->text());
 }
 
 void TTestPage::SetCorrectSoFar(const std::string &text)

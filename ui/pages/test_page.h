@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "error_boundary.h"
 #include "seams.h"
 #include "test_run.h"
 #include "test_view.h"
@@ -26,7 +27,7 @@ namespace oathmark::ui {
 
 // The "Test Yourself" page: turns its controls' events into the test run's operations and
 // shows the run through the view operations.
-class TTestPage : public QWidget, private ITestView {
+class TTestPage : public QWidget, private ITestView, private TGuardedHandlers {
     Q_OBJECT
 public:
     // The covering panel's width when it covers (0 uncovers the question), and the results

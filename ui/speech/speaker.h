@@ -8,6 +8,14 @@
 
 namespace oathmark::ui {
 
+// Why speaking failed: for a moment (speaking again may work), or for good.
+enum class TSpeechTrouble { Passing, NoSoundDevice, NoVoice, EngineBroken };
+
+struct TSpeechFailure {
+    TSpeechTrouble trouble = TSpeechTrouble::Passing;
+    QString message; // the engine's own words, for the record; the learner is told in ours
+};
+
 // Reads text aloud. Made on its first use, never at start-up: a speech engine loads a good part
 // of a sound system with it.
 class ISpeaker {
@@ -20,8 +28,8 @@ public:
     virtual void Say(const QString &text) = 0;
 };
 
-// Told what went wrong when speaking failed after Say, in a sentence for the user.
-using TSpeechErrorHandler = std::function<void(const QString &message)>;
+// Told what went wrong when speaking failed after Say.
+using TSpeechErrorHandler = std::function<void(const TSpeechFailure &failure)>;
 // Makes a speaker that reports its failures to the handler given.
 using TSpeakerFactory = std::function<std::unique_ptr<ISpeaker>(TSpeechErrorHandler)>;
 

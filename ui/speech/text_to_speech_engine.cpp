@@ -23,6 +23,24 @@ QLocale EnglishLocale(const QTextToSpeech &engine)
     return QLocale(QLocale::C);
 }
 
+// Whether a failure will come again at every try. The engines name a missing device or voice
+// in their message ("No audio device specified.", "No voices available"); a broken stream or a
+// failed synthesis ("Audio streaming error.") passes.
+TSpeechTrouble Trouble(QTextToSpeech::ErrorReason reason, const QString &message)
+{
+    if (message.contains(QLatin1String("device"), Qt::CaseInsensitive))
+        return TSpeechTrouble::NoSoundDevice;
+    if (message.contains(QLatin1String("voice"), Qt::CaseInsensitive))
+        return TSpeechTrouble::NoVoice;
+    switch (reason) {
+    case QTextToSpeech::ErrorReason::Initialization:
+    case QTextToSpeech::ErrorReason::Configuration:
+        return TSpeechTrouble::EngineBroken;
+    default:
+        return TSpeechTrouble::Passing;
+    }
+}
+
 class TTextToSpeechSpeaker final : public ISpeaker {
 public:
     TTextToSpeechSpeaker(const QStringList &engines, TSpeechErrorHandler onError)
@@ -56,15 +74,22 @@ public:
         // Queued: the handler may show a box, which must not open inside the engine's own call.
         QObject::connect(
             engine_.get(), &QTextToSpeech::errorOccurred, engine_.get(),
-            [this](QTextToSpeech::ErrorReason, const QString &message) { onError_(message); }, Qt::QueuedConnection);
+            [this](QTextToSpeech::ErrorReason reason, const QString &message) {
+                onError_(TSpeechFailure{Trouble(reason, message), message});
+            },
+            Qt::QueuedConnection);
     }
 
     QString Unavailable() const override { return unavailable_; }
 
     void Say(const QString &text) override
     {
-        if (engine_)
-            engine_->say(text);
+        if (!engine_)
+            return;
+        // Saying while still speaking breaks the engine's audio stream now and then: stop first.
+        if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused)
+            engine_->stop();
+        engine_->say(text);
     }
 
 private:

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deferred_page.h"
 
-#include "error_boundary.h"
-
 #include <QVBoxLayout>
 
 namespace oathmark::ui {
 
-TDeferredPage::TDeferredPage(Factory factory, QWidget *parent)
+TDeferredPage::TDeferredPage(Factory factory, TErrorReporter reportError, QWidget *parent)
     : QWidget(parent)
+    , TGuardedHandlers(std::move(reportError))
     , factory_(std::move(factory))
 {
     auto *layout = new QVBoxLayout(this);

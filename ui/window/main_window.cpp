@@ -3,7 +3,6 @@
 
 #include "about_page.h"
 #include "deferred_page.h"
-#include "error_boundary.h"
 #include "html_view.h"
 #include "practice_page.h"
 #include "study_page.h"
@@ -35,6 +34,7 @@ constexpr int kLastGovernmentQuestion = 72;
 TForm1::TForm1(const TSeams &seams, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , TGuardedHandlers(seams.reportError)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -55,10 +55,11 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     studyPage_ = new TStudyPage(seams);
     practicePage_ = new TPracticePage(seams);
     // The test, interview and About pages have nothing to do before they are first opened.
-    testPage_ = new TDeferredPage([seams] { return new TTestPage(seams); });
+    testPage_ = new TDeferredPage([seams] { return new TTestPage(seams); }, seams.reportError);
     interviewPage_ = new TDeferredPage(
-        [this, seams] { return seams.makeInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); });
-    aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); });
+        [this, seams] { return seams.makeInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); },
+        seams.reportError);
+    aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); }, seams.reportError);
     pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
     pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
     pageControl1_->addTab(testPage_, QStringLiteral("Test Yourself"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "caption.h"
+#include "error_boundary.h"
 #include "seams.h"
 
 #include <QPoint>
@@ -16,8 +18,6 @@ class TPracticePage;
 class TStudyPage;
 class TTestPage;
 
-// The window's caption, which the About page's title repeats.
-inline constexpr const char *kCaption = "Oathmark 1.0 (oct.2002)";
 // Where the window opens on the screen, as it was laid out.
 inline constexpr QPoint kWindowPosition{262, 221};
 
@@ -25,7 +25,7 @@ inline constexpr QPoint kWindowPosition{262, 221};
 // that cross them: creation prepares the practice page, the first activation (or, where none
 // comes, the first showing) loads the guide, and the interview page's links open the guide at a
 // question. Each page gets the side effects it needs from seams.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private TGuardedHandlers {
     Q_OBJECT
 public:
     explicit TForm1(const TSeams &seams, QWidget *parent = nullptr);

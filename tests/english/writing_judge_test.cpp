@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "writing_judge.h"
+
+#include "sentences.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace oathmark::english {
+namespace {
+
+struct TAttempt {
+    const char *dictated;
+    const char *written;
+};
+
+void ExpectVerdicts(std::initializer_list<TAttempt> attempts, bool passed)
+{
+    for (const TAttempt &attempt : attempts) {
+        const TWritingVerdict verdict = JudgeWriting(attempt.dictated, attempt.written);
+        std::string said;
+        for (const auto &difference : verdict.differences)
+            said += "\n  " + DescribeDifference(difference);
+        EXPECT_EQ(verdict.passed, passed) << attempt.dictated << " | " << attempt.written << said;
+        EXPECT_EQ(WritingPasses(attempt.dictated, attempt.written), passed);
+    }
+}
+
+TEST(WritingJudgeTest, SlipsThatKeepTheSentencePass)
+{
+    ExpectVerdicts({
+        // spelling
+        {"Washington was the first President.", "Washington was the first Presidnet."},
+        {"Thanksgiving is in November.", "Thanksgiveing is in Novembar"},
+        {"Delaware was the first state.", "Deleware was the frist state"},
+        {"Labor Day is in September.", "Labour Day is in Septembre."},
+        // capitals and punctuation
+        {"Congress meets in Washington, D.C.", "congress meets in washington dc"},
+        {"Presidents' Day is in February.", "Presidents Day is in february"},
+        {"Presidents' Day is in February.", "Presidents\xE2\x80\x99 Day is in February."},
+        {"The flag is red, white, and blue.", "THE FLAG IS RED WHITE AND BLUE"},
+        // words joined or split
+        {"The President lives in the White House.", "The President lives in the Whitehouse."},
+        {"Thanksgiving is in November.", "Thanks giving is in November."},
+        {"The White House is in Washington, D.C.", "The White House is in Washington D. C."},
+        // short words left out or changed, grammar
+        {"Lincoln was the President during the Civil War.", "Lincoln was President during Civil War"},
+        {"People come here to be free.", "People come here be free."},
+        {"Congress meets in Washington, D.C.", "Congress meet on Washington, D.C."},
+        {"The United States has fifty states.", "The United States have fifty state."},
+        {"American Indians lived here first.", "American Indian lives here first."},
+        {"The flag is red, white, and blue.", "The flag is the red, white, blue"},
+        // numbers as digits or words
+        {"The United States has fifty states.", "The United States has 50 states."},
+        {"Congress has 100 Senators.", "Congress has one hundred Senators."},
+        {"Congress has one hundred Senators.", "Congress has a hundred Senators."},
+        {"Adams was the second President.", "Adams was the 2nd President."},
+        // a slip of the keys
+        {"We pay taxes.", "We we pay taxes"},
+    }, true);
+}
+
+TEST(WritingJudgeTest, AnotherSentenceOrAShortenedWordDoesNot)
+{
+    ExpectVerdicts({
+        // a different word
+        {"Washington was the first President.", "Lincoln was the first President."},
+        {"Adams was the second President.", "Adams was the first President."},
+        {"Thanksgiving is in November.", "Thanksgiving is in December."},
+        {"Congress has one hundred Senators.", "Congress has 50 Senators."},
+        // a slip that makes another word
+        {"The flag is red, white, and blue.", "The flat is red, white, and blue."},
+        {"The flag is red, white, and blue.", "The flag is read, white, and blue."},
+        {"We pay taxes.", "We pay taxis."},
+        // past recognising
+        {"The President lives in the White House.", "The Prsdnt lives in the White House."},
+        // a content word left out or added
+        {"Canada is north of the United States.", "Canada is of the United States."},
+        {"The White House is in Washington, D.C.", "The White House is in Washington."},
+        {"Washington is the Father of Our Country.", "Washington is the Father of Our Country and the first President."},
+        // shortened
+        {"Washington is the Father of Our Country.", "Wash. is the Father of Our Country."},
+        {"Labor Day is in September.", "Labor Day is in Sept."},
+        {"Flag Day is in June.", "Flag Day is in Jun"},
+        {"The United States has fifty states.", "The US has fifty states."},
+        {"New York City was the first capital of the United States.", "NYC was the first capital of the United States."},
+        {"California has the most people.", "CA has the most people."},
+        {"The flag is red, white, and blue.", "The flag is red, white & blue."},
+        {"Washington is on the one dollar bill.", "Washington is on the $1 bill."},
+        // too little
+        {"Washington was the first President.", "Washington"},
+        {"Washington was the first President.", "first President"},
+        {"Washington was the first President.", ""},
+        {"Washington was the first President.", " . , "},
+    }, false);
+}
+
+TEST(WritingJudgeTest, NamesEachDifferenceInPlainWords)
+{
+    struct TRow { const char *dictated; const char *written; std::vector<std::string> said; };
+    const TRow rows[] = {
+        {"Washington was the first President.", "Wash. was the first Presidnet",
+         {"Wash.: a shortened word, not allowed", "Presidnet: spelling, forgiven"}},
+        {"Congress has one hundred Senators.", "Congress 100 senators",
+         {"has: left out, not allowed", "100: the number \"one hundred\" written another way, allowed",
+          "senators: capital letter, forgiven"}},
+        {"The flag is red, white, and blue.", "The flag is red white blue",
+         {"and: a short word left out, allowed"}},
+        {"Flag Day is in June.", "", {"Nothing written, not allowed"}},
+    };
+    for (const TRow &row : rows) {
+        std::vector<std::string> said;
+        for (const auto &difference : JudgeWriting(row.dictated, row.written).differences)
+            said.push_back(DescribeDifference(difference));
+        EXPECT_EQ(said, row.said) << row.written;
+    }
+}
+
+TEST(WritingJudgeTest, MarksWhereEachDifferenceStands)
+{
+    const std::string written = "The Presidnet live in the White House";
+    const auto verdict = JudgeWriting("The President lives in the White House.", written);
+    ASSERT_EQ(verdict.differences.size(), 2u);
+    const auto &spelling = verdict.differences[0];
+    EXPECT_EQ(written.substr(spelling.writtenBegin, spelling.writtenEnd - spelling.writtenBegin), "Presidnet");
+    EXPECT_EQ(spelling.dictated, "President");
+    const auto left = JudgeWriting("The flag is red, white, and blue.", "The flag is red white blue").differences;
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].writtenBegin, std::string("The flag is red white").size());
+    EXPECT_EQ(left[0].writtenBegin, left[0].writtenEnd);
+}
+
+// Every built-in sentence passes as dictated and fails with a content word dropped or cut short;
+// random bytes never pass and never break the judge.
+TEST(WritingJudgeTest, EveryWritingSentenceIsJudgedByItsWords)
+{
+    for (const TLine &line : BuiltInSentences().writing) {
+        EXPECT_TRUE(WritingPasses(line.text, line.text)) << line.text;
+        std::string lower = line.text;
+        for (char &c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(WritingPasses(line.text, lower)) << lower;
+        const std::size_t last = line.text.rfind(' ');
+        EXPECT_FALSE(WritingPasses(line.text, line.text.substr(0, last))) << "last word left out: " << line.text;
+    }
+    std::mt19937 random(30);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(random() % 600, '\0');
+        for (char &c : bytes)
+            c = char(random() % 256);
+        EXPECT_FALSE(WritingPasses("We pay taxes.", bytes));
+    }
+}
+
+} // namespace
+} // namespace oathmark::english

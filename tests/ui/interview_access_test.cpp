@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "2025 Interview" page by keyboard and screen reader alone: what is said where the focus
+// lands, where the focus goes, and what Enter does at each step of a run.
+#include "interview_driver.h"
+#include "interview_wording.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+using namespace oathmark;
+using namespace oathmark::ui;
+using oathmark::test::TInterviewDriver;
+
+namespace {
+
+QString Said(QWidget *widget, QAccessible::Text part)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(part) : QString();
+}
+
+QString QuestionText(int number)
+{
+    const std::string_view text = data::CivicsQuestion2025(number).text;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Every widget the focus visits while it lives.
+class TFocusTrail {
+public:
+    TFocusTrail()
+    {
+        connection_ = QObject::connect(qApp, &QApplication::focusChanged,
+                                       [this](QWidget *, QWidget *now) { visited << now; });
+    }
+    ~TFocusTrail() { QObject::disconnect(connection_); }
+    QList<QPointer<QWidget>> visited;
+
+private:
+    QMetaObject::Connection connection_;
+};
+
+} // namespace
+
+class InterviewAccessTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<oathmark::test::TTestSeams> seams_;
+    std::unique_ptr<TInterviewDriver> page_;
+    std::unique_ptr<oathmark::test::TErrorRecorder> errors_;
+
+    TInterviewDriver &Page() { return *page_; }
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { TInterviewDriver::Press(key, modifiers); }
+    static void Type(const QString &text) { TInterviewDriver::Type(text); }
+    static QString Focus() { return TInterviewDriver::FocusName(); }
+
+    void Start2025(std::initializer_list<int> questions)
+    {
+        Page().Draws(TInterviewDriver::AllQuestions(), questions);
+        Press(Qt::Key_2, Qt::AltModifier);
+        Press(Qt::Key_S, Qt::AltModifier);
+    }
+
+private slots:
+    void init()
+    {
+        errors_ = std::make_unique<oathmark::test::TErrorRecorder>();
+        seams_ = std::make_unique<oathmark::test::TTestSeams>();
+        page_ = std::make_unique<TInterviewDriver>(*seams_);
+        QVERIFY(Page().Active());
+        Page().Find<QRadioButton>("Mode2025")->setFocus();
+    }
+    void cleanup()
+    {
+        QCOMPARE(errors_->Messages(), QStringList());
+        page_.reset();
+        seams_.reset();
+        errors_.reset();
+    }
+
+    // GIVEN a run WHEN a question appears THEN the control with the focus carries it, so that a
+    // screen reader reads it with the control's name.
+    void newQuestionIsSaidWhereTheFocusLands()
+    {
+        Start2025({3, 23});
+        QCOMPARE(Focus(), QStringLiteral("AnswerBox"));
+        QVERIFY2(Said(QApplication::focusWidget(), QAccessible::Description).contains(QuestionText(3)),
+                 qPrintable(Said(QApplication::focusWidget(), QAccessible::Description)));
+        Type(TInterviewDriver::RightAnswer(3));
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // Next question
+        QCOMPARE(Page().ShownQuestion(), 23);
+        QCOMPARE(Focus(), QStringLiteral("AnswerBox"));
+        const QString said = Said(QApplication::focusWidget(), QAccessible::Description);
+        QVERIFY2(said.contains(QuestionText(23)), qPrintable(said));
+        QVERIFY(!said.contains(QuestionText(3)));
+    }
+
+    // GIVEN a run WHEN the learner goes on, tries again or practises the missed ones THEN the
+    // focus never leaves the page on its way (a reader would say the tab's name each time).
+    void focusStaysOnThePageBetweenQuestions()
+    {
+        Start2025({1, 2, 3, 4, 5, 6, 7, 8, 9});
+        for (int k = 0; k < 9; ++k) {
+            TFocusTrail trail;
+            Page().AnswerByKeyboard(false);
+            if (QTest::currentTestFailed())
+                return;
+            for (const QPointer<QWidget> &w : trail.visited)
+                QVERIFY2(w && Page().Page()->isAncestorOf(w),
+                         qPrintable(QStringLiteral("question %1: the focus went to %2")
+                                        .arg(k + 1)
+                                        .arg(w ? QString::fromLatin1(w->metaObject()->className()) : QString())));
+        }
+        QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
+        for (const auto key : {Qt::Key_M, Qt::Key_T}) {
+            TFocusTrail trail;
+            Press(key, Qt::AltModifier);
+            QCOMPARE(Focus(), QStringLiteral("AnswerBox"));
+            for (const QPointer<QWidget> &w : trail.visited)
+                QVERIFY(w && Page().Page()->isAncestorOf(w));
+        }
+    }
+
+    // GIVEN nothing typed WHEN Enter THEN the page says what to do and counts nothing.
+    void enterWithNothingTypedCountsNothing()
+    {
+        Start2025({3, 4});
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().ShownQuestion(), 3);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of up to 20"));
+        QVERIFY(!Page().Find<QLabel>("VerdictText")->isVisible());
+        auto *hint = Page().Find<QLabel>("AnswerHint");
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("Type your answer, or press Show answer"));
+        QCOMPARE(Focus(), QStringLiteral("AnswerBox"));
+        QVERIFY(Said(QApplication::focusWidget(), QAccessible::Description)
+                    .startsWith(QStringLiteral("Type your answer, or press Show answer")));
+        Press(Qt::Key_Space); // blanks are nothing typed either
+        Press(Qt::Key_Return);
+        QVERIFY(!Page().Find<QLabel>("VerdictText")->isVisible());
+        Type(TInterviewDriver::RightAnswer(3));
+        QVERIFY(!hint->isVisible()); // gone once the learner types
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
+    }
+
+    // GIVEN an answer the learner must judge (shown without typing, or about where they live)
+    // WHEN Enter, once or again THEN nothing is counted until they press one of the two buttons.
+    void enterNeverCountsWhatTheLearnerMustJudge_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("show answer") << 3 << false;
+        QTest::newRow("own senator") << 23 << true;
+        QTest::newRow("own capital") << 62 << true;
+    }
+    void enterNeverCountsWhatTheLearnerMustJudge()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, typed);
+        Start2025({number, 4});
+        if (typed) {
+            Type(QStringLiteral("Someone"));
+            Press(Qt::Key_Return);
+        } else {
+            Press(Qt::Key_H, Qt::AltModifier);
+        }
+        for (int i = 0; i < 3; ++i)
+            Press(Qt::Key_Return);
+        QCOMPARE(Page().ShownQuestion(), number);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of up to 20"));
+        QVERIFY(!Page().Find<QPushButton>("CountRightButton")->hasFocus());
+        QVERIFY(!Page().Find<QPushButton>("CountWrongButton")->hasFocus());
+        // What to do is said where the focus is.
+        QVERIFY2(Said(QApplication::focusWidget(), QAccessible::Description).contains(QStringLiteral("right or wrong")),
+                 qPrintable(Focus() + QLatin1Char(' ') + Said(QApplication::focusWidget(), QAccessible::Description)));
+        Press(Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 1 wrong — question 1 of up to 20"));
+        QCOMPARE(Focus(), QStringLiteral("NextButton"));
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().ShownQuestion(), 4);
+    }
+
+    // GIVEN the answer that decides the run WHEN it is counted THEN the button says so.
+    void decidingAnswerOffersTheResult()
+    {
+        std::vector<int> twelve = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        Page().Draws(TInterviewDriver::AllQuestions(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        Press(Qt::Key_2, Qt::AltModifier);
+        Press(Qt::Key_S, Qt::AltModifier);
+        auto *next = Page().Find<QPushButton>("NextButton");
+        for (std::size_t k = 0; k < twelve.size(); ++k) {
+            Type(TInterviewDriver::RightAnswer(twelve[k]));
+            Press(Qt::Key_Return);
+            if (TInterviewDriver::Own(twelve[k]))
+                Press(Qt::Key_R, Qt::AltModifier);
+            const bool last = k + 1 == twelve.size();
+            QCOMPARE(next->text(), last ? QStringLiteral("&See the result") : QStringLiteral("&Next question"));
+            QCOMPARE(Said(next, QAccessible::Name), last ? QStringLiteral("See the result") : QStringLiteral("Next question"));
+            if (last) { // an overrule takes the decision back
+                Press(Qt::Key_W, Qt::AltModifier);
+                QCOMPARE(next->text(), QStringLiteral("&Next question"));
+                Press(Qt::Key_R, Qt::AltModifier);
+                QCOMPARE(next->text(), QStringLiteral("&See the result"));
+            }
+            QCOMPARE(Focus(), QStringLiteral("NextButton"));
+            Press(Qt::Key_Return);
+        }
+        QCOMPARE(Page().Text("ResultText"), QStringLiteral("Passed"));
+    }
+    // GIVEN a run WHEN the learner ends it early THEN what was done so far is shown, marked as
+    // ended early, with the missed questions and their links.
+    void endingARunEarlyShowsWhatWasDone()
+    {
+        Start2025({1, 2, 3, 4});
+        Page().AnswerByKeyboard(true);
+        Page().AnswerByKeyboard(false);
+        Type(TInterviewDriver::RightAnswer(3));
+        Press(Qt::Key_Return); // checked, not gone on from: it counts
+        Press(Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(Page().Text("ResultText"), QStringLiteral("Ended early"));
+        QCOMPARE(Page().Text("ResultCounts"), QStringLiteral("2 right, 1 wrong of 3 answered. You ended this run early."));
+        auto *missed = Page().Find<QTextBrowser>("MissedView");
+        QVERIFY(missed->isVisible());
+        QVERIFY(missed->toHtml().contains(GuideLink(2)));
+        QVERIFY(!missed->toPlainText().contains(QStringLiteral("3. ")));
+        QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
+        QVERIFY(Said(QApplication::focusWidget(), QAccessible::Description).startsWith(QStringLiteral("Ended early.")));
+        Press(Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(Page().ShownQuestion(), 2);
+        Press(Qt::Key_D, Qt::AltModifier); // nothing answered
+        QCOMPARE(Page().Text("ResultCounts"), QStringLiteral("0 right, 0 wrong of 0 answered. You ended this run early."));
+        QVERIFY(!missed->isVisible());
+    }
+
+    // GIVEN a finished run WHEN the learner chooses another way to practise THEN Try again runs
+    // what the page shows; while the missed ones are practised no other way shows as chosen.
+    void tryAgainRunsWhatThePageShows()
+    {
+        Start2025({1});
+        Press(Qt::Key_D, Qt::AltModifier);
+        Press(Qt::Key_V, Qt::AltModifier); // Every question, in order
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("All 128 questions")));
+        Press(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(Page().ShownQuestion(), 1);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of 128"));
+        QVERIFY(Page().Find<QRadioButton>("ModeEvery")->isChecked());
+        Page().AnswerByKeyboard(false);
+        Press(Qt::Key_D, Qt::AltModifier);
+        Press(Qt::Key_M, Qt::AltModifier); // the one missed
+        for (const char *mode : {"Mode2025", "Mode6520", "ModeEvery"}) {
+            QVERIFY2(!Page().Find<QRadioButton>(mode)->isChecked(), mode);
+            QVERIFY(!Page().Find<QRadioButton>(mode)->isEnabled());
+        }
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("The questions you missed")));
+        Page().AnswerByKeyboard(false);
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("The questions you missed")));
+        Press(Qt::Key_T, Qt::AltModifier); // the missed one again, as the rule says
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of 1"));
+        Page().AnswerByKeyboard(false);
+        Page().Draws(TInterviewDriver::AllQuestions(), {7});
+        Press(Qt::Key_2, Qt::AltModifier);
+        QVERIFY(Page().Text("RuleText").contains(QStringLiteral("12 right")));
+        Press(Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(Page().ShownQuestion(), 7);
+        QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of up to 20"));
+    }
+};
+
+OATHMARK_QTEST_MAIN(InterviewAccessTest)
+#include "interview_access_test.moc"
