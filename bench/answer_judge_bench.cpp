@@ -32,15 +32,15 @@ constexpr TTypical kTypical[] = {
 std::string Filled(std::string_view unit)
 {
     std::string text;
-    while (text.size() < judge::kJudgedBytes)
+    while (text.size() < judge::kJudgedCharacters)
         text += unit;
-    text.resize(judge::kJudgedBytes);
+    text.resize(judge::kJudgedCharacters);
     return text;
 }
 
 // Long inputs that make the judge work hardest: many items, many misspelled words (each one
 // weighed against every word of the answers), words of the answers everywhere, a pasted megabyte,
-// and the most words 400 bytes hold (the slowest of a dozen such inputs over all 128 questions).
+// and the most words 400 characters hold (the slowest of a dozen such inputs over all 128 questions).
 const std::string &LongInput(int kind)
 {
     static const std::string inputs[] = {

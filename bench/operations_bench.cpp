@@ -116,7 +116,7 @@ TForm1 &Window()
     static TClockRandomSource random;
     static TForm1 *form = [] {
         auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors()});
+                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}});
         window->show();
         QApplication::processEvents();
         return window;
@@ -179,7 +179,7 @@ void InterviewPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
     const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors()};
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}};
     for (auto _ : state) {
         std::unique_ptr<QWidget> page(seams.makeInterviewPage(seams, [](int) {}));
         page->resize(748, 398);

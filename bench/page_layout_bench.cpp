@@ -3,6 +3,8 @@
 // and answer pages beside hostile pages made just under each of the view's limits (which are
 // shown) and far over them (which are named instead). No page may block the window for long.
 #include "application.h"
+#include "document_cost.h"
+#include "page_text.h"
 #include "built_in_bank.h"
 #include "encoded_picture.h"
 #include "html_view.h"
@@ -15,11 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace oathmark;
@@ -29,6 +33,7 @@ namespace {
 
 using oathmark::test::Encoded;
 using oathmark::test::JpegWithScans;
+using oathmark::test::SvgPicture;
 
 QByteArray Repeated(const QByteArray &part, int times)
 {
@@ -156,8 +161,16 @@ const std::vector<TPage> &Pages()
              return page;
          }},
         {"shown/pictures_100_large", [] { return Repeated("<img src=\"big.png\">", 100); }},
-        {"shown/picture_stretched_30000px", [] { return QByteArray("<img src=\"big.png\" width=\"30000\" height=\"30000\">"); }},
-        {"shown/font_5000px", [] { return "<p style=\"font-size: 5000px\">" + Repeated("W", 2000) + "</p>"; }},
+        {"shown/picture_stretched_10000px", [] { return QByteArray("<img src=\"big.png\" width=\"10000\" height=\"10000\">"); }},
+        {"shown/font_200px_500_letters", [] { return "<p style=\"font-size: 200px\">" + Repeated("W", 500) + "</p>"; }},
+        {"shown/distinct_fonts_190", [] { return Numbered("<b style=font-size:%px>x</b>", 1, 191); }},
+        {"shown/missing_font_families_30", [] { return Numbered("<span style=\"font-family:missing%\">x</span>", 0, 30); }},
+        {"shown/floating_tables_99",
+         [] { return Repeated("<table style=\"float:left\"><tr><td>x</td></tr></table>", 99); }},
+        {"shown/attribute_selectors_300_over_1500_paragraphs",
+         [] { return "<style>" + Repeated("[a]", 300) + " { color: red }</style>" + Repeated("<p>x</p>", 1500); }},
+        {"shown/breaks_15000", [] { return "<p>" + Repeated("<br>", 15000); }},
+        {"shown/margins_of_2000px_100", [] { return Repeated("<p style=\"margin-top:2000px\">x</p>", 100); }},
         {"shown/elements_20000", [] { return Repeated("<b>x</b>", 20000); }},
         {"shown/every_limit_at_once", EveryLimitAtOnce},
         {"refused/tables_40_deep", [] { return Repeated("<table><tr><td>", 40); }},
@@ -166,6 +179,20 @@ const std::vector<TPage> &Pages()
         {"refused/list_items_20000", [] { return "<ul>" + Repeated("<li>i", 20000); }},
         {"refused/pictures_10000", [] { return Repeated("<img src=\"big.png\">", 10000); }},
         {"refused/oversized_4MB", [] { return Text(4 * 1024 * 1024); }},
+        {"refused/picture_stretched_30000px", [] { return QByteArray("<img src=\"big.png\" width=\"30000\" height=\"30000\">"); }},
+        {"refused/font_5000px", [] { return "<p style=\"font-size: 5000px\">" + Repeated("W", 2000) + "</p>"; }},
+        {"refused/distinct_fonts_6500", [] { return Numbered("<b style=font-size:1.%pt>x</b>", 0, 6500); }},
+        {"refused/missing_font_families_5000",
+         [] { return Numbered("<span style=\"font-family:missing%\">x</span>", 0, 5000); }},
+        {"refused/floating_tables_1999",
+         [] { return Repeated("<table style=\"float:left\"><tr><td>x</td></tr></table>", 1999); }},
+        {"refused/attribute_selectors_15000_over_2000_paragraphs",
+         [] { return "<style>" + Repeated("[a]", 15000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000); }},
+        {"refused/chained_classes_8000_over_2000_paragraphs",
+         [] { return "<style>" + Repeated(".a", 8000) + " { color: red }</style>" + Repeated("<p class=a>x</p>", 2000); }},
+        {"refused/margin_8400000px", [] { return QByteArray("<p style=\"margin-top:8400000px\">x</p>"); }},
+        {"refused/breaks_15000_at_600px", [] { return "<p style=\"line-height:600px\">" + Repeated("<br>", 15000); }},
+        {"refused/letters_1200_at_30000px", [] { return "<p style=\"font-size:30000px\">" + Repeated("x ", 1200); }},
         // What a hostile content folder tried: each named after what it does.
         {"hostile/import_chain_12000", [] { return QByteArray("<link type=\"text/css\" href=\"chain0.css\"></link><p>x"); },
          nullptr, [] { return ImportChain(12000); }},
@@ -202,6 +229,11 @@ const std::vector<TPage> &Pages()
         {"hostile/tables_24_in_textarea", [] { return "<textarea>" + Repeated("<table><tr><td>", 24) + "x"; }},
         {"hostile/odd_tag_names_60000", [] { return Repeated("<_>", 60000); }},
         {"hostile/unclosed_option_19000", [] { return Repeated("<option>o", 19000); }},
+        {"hostile/table_sections_in_cells_11", [] { return Repeated("<td><tfoot><p><td><tr><p><td", 11) + ">x"; }},
+        {"hostile/links_4000_blank_before_target",
+         [] { return Numbered("<a href=\" https://www.uscis.gov/%\">l</a> ", 0, 4000); }},
+        {"hostile/svg_of_5000_squares", [] { return QByteArray("<p>x</p><img src=\"heavy.svg\">"); }, nullptr,
+         [] { return TFiles{{QStringLiteral("heavy.svg"), SvgPicture(2800, 5000)}}; }},
         {"hostile/grid_of_200_rows_spanning_2000_columns",
          [] { return "<table><tr><td colspan=2000>x" + Repeated("<tr><td>y", 200); }},
     };
@@ -244,6 +276,23 @@ void ShowPage(benchmark::State &state, const TPage &page)
                        : "shown");
 }
 
+// What measuring the document the toolkit builds adds to showing a page: building it a second
+// time, not laid out, and MeasureDocument over it.
+void MeasureBuiltDocument(benchmark::State &state, const char *realPath)
+{
+    QFile file(QDir(g_folder).filePath(QLatin1String(realPath)));
+    file.open(QIODevice::ReadOnly);
+    std::string html;
+    std::string refusal;
+    PreparePage(file.readAll().toStdString(), html, refusal);
+    const QString page = QString::fromStdString(html);
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setHtml(page);
+        benchmark::DoNotOptimize(MeasureDocument(document));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -260,6 +309,11 @@ int main(int argc, char **argv)
 
     for (const TPage &page : Pages())
         benchmark::RegisterBenchmark(page.name, [&page](benchmark::State &state) { ShowPage(state, page); })
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    for (const char *path : {"study/1.html", "study/2.html", "answers/76.html"})
+        benchmark::RegisterBenchmark((std::string("measured_document/") + path).c_str(),
+                                     [path](benchmark::State &state) { MeasureBuiltDocument(state, path); })
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
     benchmark::Initialize(&argc, argv);

@@ -3,7 +3,7 @@
 // modulo 128, plus one), the rest is what the learner typed.
 //
 // Properties checked on every input:
-//   - the judge returns one of its three verdicts, OwnAnswer exactly for questions 23, 29, 61
+//   - the judge returns one of its four verdicts, OwnAnswer exactly for questions 23, 29, 61
 //     and 62;
 //   - changing the case of the typed ASCII letters changes nothing;
 //   - only the judged part counts: the answer cut to it gets the same verdict;
@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const TVerdict verdict = JudgeAnswer(question, typed);
     const bool own = question == 23 || question == 29 || question == 61 || question == 62;
-    if (verdict != TVerdict::Accepted && verdict != TVerdict::NotAccepted && verdict != TVerdict::OwnAnswer)
+    if (verdict != TVerdict::Accepted && verdict != TVerdict::NotAccepted && verdict != TVerdict::OwnAnswer &&
+        verdict != TVerdict::NotSure)
         Fail("a verdict out of range", question);
     if ((verdict == TVerdict::OwnAnswer) != own)
         Fail("OwnAnswer for a question that has answers, or none for one that has not", question);

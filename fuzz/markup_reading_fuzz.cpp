@@ -8,9 +8,12 @@
 //   - the document makes no more table cells (every cell of every grid) than the check counts;
 //   - the document holds no more pictures than the check counts;
 //   - the document asks for no more style sheets than the check counts;
-//   - breaking overlong words changes nothing of what the document builds from the page.
+//   - breaking overlong words changes nothing of what the document builds from the page;
+//   - the document's own measure (MeasureDocument), which a view applies after the check,
+//     counts the same tables and cells as this target does.
 // A violation prints what went wrong and aborts, so libFuzzer records the input.
 
+#include "document_cost.h"
 #include "page_text.h"
 
 #include <QGuiApplication>
@@ -55,6 +58,7 @@ struct TBuilt {
     std::size_t pictures = 0;
     std::size_t sheets = 0;
     std::size_t blocks = 0;
+    TDocumentCost measured;
 };
 
 void MeasureFrames(const QTextFrame *frame, std::size_t depth, TBuilt &built)
@@ -81,6 +85,7 @@ TBuilt Build(const std::string &html)
                 built.pictures += static_cast<std::size_t>(it.fragment().length());
     }
     built.sheets = document.sheets;
+    built.measured = MeasureDocument(document);
     return built;
 }
 
@@ -109,6 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("more pictures than counted", built.pictures, cost.pictures);
     if (built.sheets > cost.styleSheets)
         Fail("more style sheets than counted", built.sheets, cost.styleSheets);
+    if (built.measured.deepestTableNesting != built.tableDepth)
+        Fail("the document's measure nests tables otherwise", built.measured.deepestTableNesting, built.tableDepth);
+    if (built.measured.tableCells < built.cells)
+        Fail("the document's measure counts fewer cells", built.measured.tableCells, built.cells);
     const TBuilt broken = Build(BreakLongWords(html));
     if (broken.tableDepth != built.tableDepth || broken.cells != built.cells || broken.pictures != built.pictures
         || broken.blocks != built.blocks)

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets into build-fuzz/ at the top of the repository and runs each one for
-# a bounded time: fuzz/run.sh [seconds per target, default 30].
+# a bounded time: fuzz/run.sh [seconds per target, default 30] [target names, default all].
 # Each target starts from a copy of its seed corpus in build-fuzz/corpus/, so the seeds in
 # fuzz/corpus/ stay as they are; crashing inputs land in build-fuzz/artifacts/<target>/.
 # Exits non-zero if any target finds a failure.
 set -euo pipefail
 
 seconds=${1:-30}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(int_convert result_report page_text answer_judge judge_properties markup_reading)
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
-  echo "usage: $0 [seconds per target, a positive whole number]" >&2
+  echo "usage: $0 [seconds per target, a positive whole number] [target names]" >&2
   exit 2
 fi
 
@@ -22,7 +25,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 failed=()
-for name in int_convert result_report page_text answer_judge markup_reading; do
+for name in "${targets[@]}"; do
   corpus="$build/corpus/$name"
   artifacts="$build/artifacts/$name"
   rm -rf "$corpus"

@@ -3,13 +3,17 @@
 
 #include "content_file.h"
 #include "content_folders.h"
+#include "document_cost.h"
+#include "link_announcer.h"
 #include "link_target.h"
 #include "native_path.h"
+#include "view_zoom.h"
 #include "page_text.h"
 #include "style_sheet.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -21,6 +25,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -45,6 +50,23 @@ QVariant NoPicture()
         return pixel;
     }();
     return clear;
+}
+
+// The picture formats our content uses, judged by a file's first bytes, never by its name: no
+// other decoder the toolkit may have on this computer (SVG, which reads files of its own and
+// takes any time and memory; TIFF; the rest) ever sees a content file. Empty when the bytes
+// start no format of these.
+QByteArray PictureFormatOf(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    if (bytes.startsWith("BM"))
+        return QByteArrayLiteral("bmp");
+    return {};
 }
 
 // Put before every style sheet the view hands on: a rule, so that the toolkit takes no later
@@ -80,6 +102,28 @@ QString TrimmedHref(const QString &href)
     return QString::fromUtf8(trimmed.data(), static_cast<qsizetype>(trimmed.size()));
 }
 
+// The document the toolkit builds from a page, built once before the view's own to be measured
+// (MeasureDocument) and thrown away: it reads the page's style sheets through the view, which
+// keeps them for its own document, and no pictures (only the layout needs their sizes).
+class TMeasuredDocument : public QTextDocument {
+public:
+    explicit TMeasuredDocument(std::function<QVariant(const QUrl &)> loadStyleSheet)
+        : loadStyleSheet_(std::move(loadStyleSheet))
+    {
+    }
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::StyleSheetResource)
+            return loadStyleSheet_(name);
+        return type == QTextDocument::ImageResource ? NoPicture() : Nothing();
+    }
+
+private:
+    std::function<QVariant(const QUrl &)> loadStyleSheet_;
+};
+
 } // namespace
 
 THtmlView::THtmlView(QWidget *parent)
@@ -96,6 +140,9 @@ THtmlView::THtmlView(TLinkOpener openLink, QWidget *parent)
     // Links are followed here, under the rules of FollowLink.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
+    AnnounceFocusedLinks(this);
+    new TViewZoom(this);
+    setToolTip(ZoomHint());
 }
 
 bool IsExternalLink(const QUrl &link)
@@ -179,6 +226,7 @@ void THtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
     styleSheetsInPage_ = 0;
     styleSheetBytesInPage_ = 0;
     styleRuleChecksInPage_ = 0;
+    styleSheetsOfPage_.clear();
     QTextBrowser::doSetSource(name, type);
     TrimLinkTargets();
 }
@@ -209,14 +257,21 @@ void THtmlView::TrimLinkTargets()
             if (trimmed != href)
                 untrimmed.emplace_back(it.fragment(), trimmed);
         }
+    // All in one edit, so that the page is laid out again once, not once for every link; and
+    // nothing kept to undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
     for (const auto &[fragment, trimmed] : untrimmed) {
-        QTextCursor cursor(document());
         cursor.setPosition(fragment.position());
         cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
         QTextCharFormat format;
         format.setAnchorHref(trimmed);
         cursor.mergeCharFormat(format);
     }
+    cursor.endEditBlock();
+    document()->setUndoRedoEnabled(undo);
 }
 
 QVariant THtmlView::loadResource(int type, const QUrl &name)
@@ -251,13 +306,24 @@ QVariant THtmlView::LoadPage(const QUrl &name)
     QByteArray bytes;
     QString reason;
     if (!ReadContentFile(NativePath(path), kLargestPage, bytes, reason))
-        return UnusablePageHtml(path, reason);
+        return UnusablePageHtml(path, reason, !QFileInfo::exists(path));
     std::string html;
     std::string refusal;
     if (!PrepareDecodedPage(DecodePage(bytes), html, refusal, &pageCost_))
         return UnusablePageHtml(path, QString::fromStdString(refusal));
     styleRuleChecksInPage_ = pageCost_.styleRuleUnits * pageCost_.ancestorVisits;
-    return QString::fromStdString(html);
+    QString page = QString::fromStdString(html);
+    // What the toolkit will build, measured before it is laid out: the reading of the markup
+    // may have missed something, the document cannot.
+    pageUrl_ = name;
+    TMeasuredDocument built([this](const QUrl &sheet) { return LoadStyleSheet(sheet); });
+    built.setDefaultFont(document()->defaultFont());
+    built.setBaseUrl(name);
+    built.setHtml(page);
+    const std::string tooLarge = DocumentRefusal(MeasureDocument(built));
+    if (!tooLarge.empty())
+        return UnusablePageHtml(path, QString::fromStdString(tooLarge));
+    return page;
 }
 
 QVariant THtmlView::LoadPicture(const QUrl &name)
@@ -272,13 +338,18 @@ QVariant THtmlView::LoadPicture(const QUrl &name)
     if (!ReadContentFile(path, kLargestPicture, bytes, reason))
         return NoPicture();
     pictureBytesInPage_ += bytes.size();
+    const QByteArray format = PictureFormatOf(bytes);
+    if (format.isEmpty())
+        return NoPicture();
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
+    // That decoder alone: none other is asked whether it can read the bytes.
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() > kLargestPictureSide || size.height() > kLargestPictureSide)
         return NoPicture();
     // Counted before anything is decoded: a scan is a few bytes, decoding it a pass over all.
-    if (reader.format() == "jpeg" && bytes.count("\xFF\xDA") > kMostJpegScans)
+    if (format == "jpeg" && bytes.count("\xFF\xDA") > kMostJpegScans)
         return NoPicture();
     // Pixels as the picture is decoded: 16 bits a channel take twice the usual.
     const qint64 bytesPerPixel = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);
@@ -293,6 +364,17 @@ QVariant THtmlView::LoadPicture(const QUrl &name)
 }
 
 QVariant THtmlView::LoadStyleSheet(const QUrl &name)
+{
+    // Read once for the page's measured document and once more for the view's own.
+    const auto kept = styleSheetsOfPage_.constFind(name);
+    if (kept != styleSheetsOfPage_.constEnd())
+        return *kept;
+    const QVariant sheet = ReadCountedStyleSheet(name);
+    styleSheetsOfPage_.insert(name, sheet);
+    return sheet;
+}
+
+QVariant THtmlView::ReadCountedStyleSheet(const QUrl &name)
 {
     const std::string sheet = ReadStyleSheet(name);
     if (sheet.empty())
@@ -326,19 +408,22 @@ std::string THtmlView::ReadStyleSheet(const QUrl &name)
     std::string sheet;
     for (const TStyleImport &import : leading.imports)
         if (import.followed) // as the toolkit resolves them: against the page
-            sheet += ReadStyleSheet(document()->baseUrl().resolved(QUrl(QString::fromStdString(import.href))));
+            sheet += ReadStyleSheet(pageUrl_.resolved(QUrl(QString::fromStdString(import.href))));
     sheet.append(text, leading.end);
     return sheet;
 }
 
-QString UnusablePageHtml(const QString &path, const QString &reason)
+QString UnusablePageHtml(const QString &path, const QString &reason, bool missing)
 {
+    // The advice helps only where the page is not there: one that is there but cannot be
+    // shown is not mended by starting elsewhere.
+    const QString advice = missing ? QStringLiteral("<p>Start Oathmark from the folder that holds its <i>study</i> and "
+                                                    "<i>answers</i> folders.</p>")
+                                   : QString();
     return QStringLiteral("<html><body style=\"font-family: Verdana; font-size: 12px\">"
                           "<p style=\"color: #800000; font-weight: bold\">This page is not available.</p>"
-                          "<p>Oathmark could not open <b>%1</b>. %2</p>"
-                          "<p>Start Oathmark from the folder that holds its <i>study</i> and <i>answers</i> "
-                          "folders.</p></body></html>")
-        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped());
+                          "<p>Oathmark could not open <b>%1</b>. %2</p>%3</body></html>")
+        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), advice);
 }
 
 } // namespace oathmark

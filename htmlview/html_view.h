@@ -4,7 +4,9 @@
 #include "link_opener.h"
 #include "page_text.h"
 
+#include <QHash>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace oathmark {
 
@@ -60,6 +62,7 @@ private:
     QVariant LoadPage(const QUrl &name);
     QVariant LoadPicture(const QUrl &name);
     QVariant LoadStyleSheet(const QUrl &name);
+    QVariant ReadCountedStyleSheet(const QUrl &name);
     std::string ReadStyleSheet(const QUrl &name);
     void TrimLinkTargets();
 
@@ -71,6 +74,9 @@ private:
     int styleSheetsInPage_ = 0;
     qint64 styleSheetBytesInPage_ = 0;
     std::size_t styleRuleChecksInPage_ = 0;
+    QHash<QUrl, QVariant> styleSheetsOfPage_;
+    // The page being read, against which its style sheets' imports are resolved.
+    QUrl pageUrl_;
 };
 
 // Whether a link may be followed inside a view: a file in the working folder's study/ or
@@ -79,7 +85,8 @@ bool IsContentLink(const QUrl &link);
 // Whether a link goes to the desktop's browser or mail program.
 bool IsExternalLink(const QUrl &link);
 
-// The page shown in place of a content file that cannot be shown, with the reason.
-QString UnusablePageHtml(const QString &path, const QString &reason);
+// The page shown in place of a content file that cannot be shown, with the reason; for one
+// that is missing, the advice to start Oathmark from the folder of its pages.
+QString UnusablePageHtml(const QString &path, const QString &reason, bool missing = false);
 
 } // namespace oathmark

@@ -33,6 +33,8 @@ void TInterviewRun::Start(TInterviewMode mode, TQuestionOrder order)
         break;
     case TInterviewMode::Missed:
         throw std::logic_error("a run of missed questions starts from a finished run");
+    case TInterviewMode::Review:
+        throw std::logic_error("a review starts from its questions");
     }
 }
 
@@ -40,8 +42,8 @@ void TInterviewRun::TryAgain()
 {
     if (state_ == TState::Idle)
         throw std::logic_error("no run to try again");
-    if (mode_ == TInterviewMode::Missed)
-        Begin(mode_, TQuestionOrder::ListOrder, missedPlan_, static_cast<int>(missedPlan_.size()));
+    if (mode_ == TInterviewMode::Missed || mode_ == TInterviewMode::Review)
+        Begin(mode_, TQuestionOrder::ListOrder, plan_, static_cast<int>(plan_.size()));
     else
         Start(mode_, order_);
 }
@@ -53,9 +55,19 @@ void TInterviewRun::PractiseMissed()
     std::vector<int> missed = Result().missed;
     if (missed.empty())
         throw std::logic_error("the finished run missed no question");
-    missedPlan_ = missed;
+    plan_ = missed;
     const int most = static_cast<int>(missed.size());
     Begin(TInterviewMode::Missed, TQuestionOrder::ListOrder, std::move(missed), most);
+}
+
+void TInterviewRun::StartReview(std::vector<int> questions)
+{
+    for (const int number : questions)
+        if (number < 1 || number > static_cast<int>(questions_.size()))
+            throw std::logic_error("no question " + std::to_string(number) + " to review");
+    plan_ = questions;
+    const int most = static_cast<int>(questions.size());
+    Begin(TInterviewMode::Review, TQuestionOrder::ListOrder, std::move(questions), most);
 }
 
 void TInterviewRun::Begin(TInterviewMode mode, TQuestionOrder order, std::vector<int> pool, int most)

@@ -17,6 +17,7 @@ enum class TInterviewMode {
     Test6520,      // 10 of the 20 marked questions at random; 6 right pass; all 10 asked
     EveryQuestion, // every question once, no stop, a running tally
     Missed,        // the questions a finished run counted wrong, in the order asked
+    Review,        // questions chosen for the learner (due for review, or one from the map), in order
 };
 
 enum class TQuestionOrder { ListOrder, Shuffled }; // for EveryQuestion
@@ -29,10 +30,11 @@ struct TAskedQuestion {
     std::optional<TVerdict> verdict; // the judge's, when it heard a typed answer
     TCount count = TCount::None;     // what the question counts as; None until decided
 
-    // Counted against what the judge said.
+    // Counted against what the judge said. A judge that was not sure said neither, so the
+    // learner's choice overrules nothing.
     bool Overruled() const
     {
-        return verdict && *verdict != TVerdict::OwnAnswer && count != TCount::None &&
+        return verdict && *verdict != TVerdict::OwnAnswer && *verdict != TVerdict::NotSure && count != TCount::None &&
                (count == TCount::Right) != (*verdict == TVerdict::Accepted);
     }
 };
@@ -63,7 +65,8 @@ public:
     TInterviewRun(std::span<const data::TCivicsQuestion> questions, TRandomSource &random);
 
     // Starts a new run in the mode (order applies to EveryQuestion) and shows its first question;
-    // any run in progress is dropped. Missed is started by PractiseMissed, not here.
+    // any run in progress is dropped. Missed and Review are started by PractiseMissed and
+    // StartReview, not here.
     void Start(TInterviewMode mode, TQuestionOrder order = TQuestionOrder::ListOrder);
     // Starts a new run like the last one: the same mode and order, or the same missed questions.
     // Throws std::logic_error before any run.
@@ -71,9 +74,13 @@ public:
     // Starts a run of the questions the finished run counted wrong. Throws std::logic_error
     // unless a run has finished with at least one miss.
     void PractiseMissed();
+    // Starts a run of these questions in this order, with no stop and no pass mark. Throws
+    // std::logic_error for an empty list or a number not on the list.
+    void StartReview(std::vector<int> questions);
 
     // Records the judge's verdict on the question on display: Accepted counts it right,
-    // NotAccepted wrong, OwnAnswer leaves the count to the learner. Throws std::logic_error
+    // NotAccepted wrong, OwnAnswer and NotSure leave the count to the learner (only the choice
+    // counts toward the stop rule). Throws std::logic_error
     // once the question is counted (the learner may overrule, not check again).
     void Judge(TVerdict verdict);
     // Counts the question on display right or wrong: the learner's own judgement, or an overrule
@@ -118,7 +125,7 @@ private:
     TInterviewMode mode_ = TInterviewMode::Test2025;
     TQuestionOrder order_ = TQuestionOrder::ListOrder;
     std::vector<int> pool_;    // not yet asked, in list order
-    std::vector<int> missedPlan_; // the questions of a Missed run, for TryAgain
+    std::vector<int> plan_; // the questions of a Missed or Review run, for TryAgain
     int most_ = 0;
     std::vector<TAskedQuestion> asked_;
 };

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The matcher: which accepted (and refused) answers a typed answer holds, and which typed words
+// they take. What that means for the verdict is the rules' (verdict_rules.cpp).
 #include "answer_hearing.h"
 
+#include "heard_answer.h"
 #include "typed_text.h"
+#include "verdict_rules.h"
 #include "word_forms.h"
 
 #include <algorithm>
@@ -13,30 +17,6 @@ namespace oathmark::judge {
 
 namespace {
 
-// A word the learner typed, seen from the question asked.
-struct TLearnerWord {
-    TWord word;
-    // Not a word of the list or a small word: may be a misspelling of an answer's word.
-    bool misspellable = false;
-    bool neutral = false;  // says nothing by itself here: filler, a word of the question ...
-    bool strong = false;   // a name or number that states a fact of its own
-    bool negation = false; // a negation that is not a doubt ("I don't know")
-    std::vector<std::string> keys; // see ExactKeys
-};
-
-struct TPiece {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    TJoin before = TJoin::List;
-    TJoin after = TJoin::List;
-    // Opens with "like", "such as", "for example", "including": an example of what came before.
-    bool example = false;
-    // Opens with "maybe", "perhaps": one of several guesses.
-    bool guess = false;
-};
-
-enum class TSpelling { Tolerant, Exact };
-
 // "27th" is heard as 27 (a slip an officer forgives), but "one" is not "first" (nor the other
 // way round).
 bool SameNumber(const TToken &typed, const TToken &answer)
@@ -45,6 +25,8 @@ bool SameNumber(const TToken &typed, const TToken &answer)
         return false;
     return typed.value != 1 || !typed.wordOne || !answer.wordOne || typed.ordinal == answer.ordinal;
 }
+
+} // namespace
 
 bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelling)
 {
@@ -55,15 +37,18 @@ bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelli
         return true;
     if (spelling == TSpelling::Exact || !learner.misspellable || answer.token.text.starts_with('#'))
         return false;
-    return WithinEditDistance(typed.text, answer.token.text, SpellingTolerance(answer.token.text.size())) ||
-           WithinEditDistance(learner.word.stem, answer.stem, SpellingTolerance(answer.stem.size()));
+    if (IsOppositeByPrefix(typed.text, answer.token.text) || IsOppositeByPrefix(learner.word.stem, answer.stem))
+        return false;
+    if (answer.person && typed.text[0] != answer.token.text[0])
+        return false;
+    const auto tolerance = [&](std::size_t length) {
+        return answer.proper && length <= 5 ? 0 : SpellingTolerance(length);
+    };
+    return WithinEditDistance(typed.text, answer.token.text, tolerance(answer.token.text.size())) ||
+           WithinEditDistance(learner.word.stem, answer.stem, tolerance(answer.stem.size()));
 }
 
-struct TFound {
-    const TVariant *variant = nullptr;
-    std::vector<std::size_t> consumed;
-    std::size_t matched = 0;
-};
+namespace {
 
 class THearer {
 public:
@@ -100,16 +85,26 @@ public:
         ListWhereHeard();
     }
 
-    THearing Hear()
+    THeardAnswer Hear()
     {
         MatchAccepted();
-        THearing hearing;
+        THeardAnswer heard;
+        heard.question = &question_;
+        heard.list = &list_;
         for (const TFound &found : matches_) {
-            if (std::find(hearing.answers.begin(), hearing.answers.end(), found.variant->answer) == hearing.answers.end())
-                hearing.answers.push_back(found.variant->answer);
+            if (std::find(heard.answers.begin(), heard.answers.end(), found.variant->answer) == heard.answers.end())
+                heard.answers.push_back(found.variant->answer);
         }
-        hearing.reason = Verdict(hearing.answers.size());
-        return hearing;
+        heard.refusedHeard = HeardRefused();
+        heard.otherPerson = otherPerson_;
+        heard.nearMiss = nearMiss_ && heard.answers.empty();
+        heard.words = std::move(words_);
+        heard.pieces = std::move(pieces_);
+        heard.pieceOf = std::move(pieceOf_);
+        heard.used = std::move(used_);
+        heard.answerWord = std::move(answerWord_);
+        heard.matches = std::move(matches_);
+        return heard;
     }
 
 private:
@@ -130,11 +125,15 @@ private:
             question_.questionStems.contains(word.stem) || (word.concepts & question_.questionConcepts) != 0;
         learner.misspellable = !vocabulary_.known.contains(word.stem) && !IsStopWord(token.text);
         learner.negation = word.negation;
-        learner.neutral = !word.negation && (IsStopWord(token.text) || token.text.size() == 1 ||
-                                             IsLightWord(word.stem) || ofQuestion);
-        // A name, a unit or "before" / "after" that none of the question's answers holds.
-        learner.strong = !ofQuestion && !question_.answerStems.contains(word.stem) &&
-                         (vocabulary_.proper.contains(word.stem) || IsUnitOfTime(word.stem) ||
+        learner.known = vocabulary_.known.contains(word.stem);
+        const bool ofAnswers = question_.answerStems.contains(word.stem) || question_.allWords.contains(token.text);
+        if (!ofQuestion && !ofAnswers)
+            learner.changer = NameChangerOf(token.text);
+        learner.neutral = !word.negation && learner.changer == TNameChanger::None &&
+                          (IsStopWord(token.text) || token.text.size() == 1 || IsLightWord(word.stem) || ofQuestion);
+        // A name, a unit, a month or "before" / "after" that none of the question's answers holds.
+        learner.strong = !ofQuestion && !ofAnswers &&
+                         (vocabulary_.proper.contains(word.stem) || IsUnitOfTime(word.stem) || IsMonth(word.stem) ||
                           word.token.text == "before" || word.token.text == "after");
         return learner;
     }
@@ -163,6 +162,7 @@ private:
     void ListWhereHeard()
     {
         heardAt_.assign(question_.wordCount, {});
+        answerWord_.assign(words_.size(), false);
         hearing_.assign(pieces_.size(), 0);
         pieceOf_.resize(words_.size());
         for (std::size_t p = 0; p < pieces_.size(); ++p)
@@ -174,15 +174,22 @@ private:
             const std::string key = (token.kind == TTokenKind::Number ? "#" : "") + token.text;
             auto [found, added] = ids.try_emplace(key);
             if (added) {
+                // A question of names heard only exactly ("Cherokee", never a near spelling of
+                // another tribe or a state); a near miss there is for the learner to judge.
+                const TSpelling spelling = question_.exactNames ? TSpelling::Exact : TSpelling::Tolerant;
                 for (std::size_t id = 0; id < question_.wordCount; ++id) {
-                    if (SameWord(words_[w], question_.words[id], TSpelling::Tolerant))
+                    if (SameWord(words_[w], question_.words[id], spelling))
                         found->second.push_back(static_cast<int>(id));
+                    else if (question_.exactNames && !words_[w].neutral &&
+                             SameWord(words_[w], question_.words[id], TSpelling::Tolerant))
+                        nearMiss_ = true;
                 }
             }
             for (const int id : found->second)
                 heardAt_[static_cast<std::size_t>(id)].push_back(w);
             if (!found->second.empty())
                 ++hearing_[pieceOf_[w]];
+            answerWord_[w] = !found->second.empty();
         }
     }
 
@@ -227,6 +234,7 @@ private:
         const std::size_t end = pieces_[firstPiece + pieceCount - 1].end;
         found.variant = &variant;
         found.consumed.clear();
+        found.positions.clear();
         found.matched = 0;
         const std::size_t n = variant.required.size();
         const std::size_t needed = needAll || variant.enumeration || variant.lightOnly ? n : SlotsNeeded(n);
@@ -240,6 +248,7 @@ private:
             }
             ++found.matched;
             found.consumed.push_back(at);
+            found.positions.push_back(slot.position);
         }
         if (found.matched == 0)
             return false;
@@ -269,6 +278,7 @@ private:
                 });
                 if (it != at.end() && *it < end) {
                     found.consumed.push_back(*it);
+                    found.positions.push_back(slot.position);
                     break;
                 }
             }
@@ -303,12 +313,41 @@ private:
             if (hearing_[p] == 0)
                 return best; // a piece where nothing of the answers is heard
         }
+        TFound tried; // one for all variants, so its vectors are allocated once
         for (const TVariant &variant : variants) {
-            if (variant.separators + 1 >= pieceCount && Try(variant, firstPiece, pieceCount, needAll, scratch_) &&
-                Better(scratch_, best))
-                best = scratch_;
+            if (variant.separators + 1 >= pieceCount && Try(variant, firstPiece, pieceCount, needAll, tried) &&
+                Better(tried, best))
+                best = tried;
         }
         return best;
+    }
+
+    // "James David Vance" for "JD Vance", "J. D. Vance": the given names before a surname heard
+    // alone are the person's when they are the listed given name or its initials. Takes them.
+    bool TakeGivenNames(const TVariant &surname, std::size_t begin, std::size_t at)
+    {
+        std::size_t first = at;
+        while (first > begin && !used_[first - 1] && words_[first - 1].word.token.kind == TTokenKind::Word &&
+               !words_[first - 1].neutral)
+            --first;
+        std::string initials;
+        std::string whole;
+        for (std::size_t w = first; w < at; ++w) {
+            initials += words_[w].word.token.text[0];
+            whole += words_[w].word.token.text;
+        }
+        for (const TVariant &variant : question_.accepted) {
+            if (&variant == &surname || variant.answer != surname.answer || !variant.person || variant.surnameOnly)
+                continue;
+            const TSlot &given = variant.required.front();
+            const std::string &listed = given.alternatives.front().token.text;
+            if (variant.required.size() == 2 && (listed == initials || listed == whole)) {
+                std::fill(used_.begin() + static_cast<std::ptrdiff_t>(first),
+                          used_.begin() + static_cast<std::ptrdiff_t>(at), true);
+                return true;
+            }
+        }
+        return false;
     }
 
     void Take(TFound found)
@@ -344,8 +383,8 @@ private:
                 const std::size_t surname = found->consumed.front();
                 Take(std::move(*found));
                 if (variant.surnameOnly && surname > pieces_[p].begin && !used_[surname - 1] &&
-                    !words_[surname - 1].neutral)
-                    otherPerson_ = true;
+                    !words_[surname - 1].neutral && !TakeGivenNames(variant, pieces_[p].begin, surname))
+                    otherPerson_ = surname - 1;
             }
         }
     }
@@ -362,167 +401,6 @@ private:
         return false;
     }
 
-    bool PieceSaysSomething(const TPiece &piece) const
-    {
-        bool content = false;
-        for (std::size_t w = piece.begin; w < piece.end; ++w) {
-            if (used_[w])
-                return false;
-            content = content || !words_[w].neutral;
-        }
-        return content;
-    }
-
-    // The piece says an accepted answer to another question of the list, word for word: a piece
-    // with words beside an answer of ours that make it that other answer ("Defend the
-    // Constitution" for the supreme law), or a piece of none of ours that is another answer or at
-    // least half of one with nothing else ("executive and legislative" for the branch the
-    // President leads).
-    bool AnswersAnotherQuestion(std::size_t firstPiece, std::size_t pieceCount) const
-    {
-        const std::size_t begin = pieces_[firstPiece].begin;
-        const std::size_t end = pieces_[firstPiece + pieceCount - 1].end;
-        if (pieces_[firstPiece].example)
-            return false;
-        bool ours = false;
-        bool extra = false;
-        for (std::size_t w = begin; w < end; ++w) {
-            ours = ours || used_[w];
-            extra = extra || (!used_[w] && !words_[w].neutral);
-        }
-        if (!extra)
-            return false;
-        // Our answers heard here in full, with a word added ("the Supreme Court" for the courts):
-        // a name that holds the added word names our thing.
-        bool oursWhole = ours;
-        for (const TFound &found : matches_) {
-            const bool here = std::any_of(found.consumed.begin(), found.consumed.end(),
-                                          [&](std::size_t w) { return w >= begin && w < end; });
-            oursWhole = oursWhole && (!here || found.matched == found.variant->required.size());
-        }
-        // Only variants that need a word of the run can be heard in it.
-        candidates_.clear();
-        for (std::size_t w = begin; w < end; ++w) {
-            for (const std::string &key : words_[w].keys) {
-                if (const auto found = list_.needing.find(key); found != list_.needing.end())
-                    candidates_.insert(candidates_.end(), found->second.begin(), found->second.end());
-            }
-        }
-        std::sort(candidates_.begin(), candidates_.end());
-        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-        std::vector<bool> explained(end - begin);
-        for (const TPreparedList::TVariantAt at : candidates_) {
-            const TCompiledQuestion &other = list_.questions[at.question];
-            const TVariant &variant = other.accepted[at.variant];
-            if (other.question == question_.question || other.question->number == question_.question->number ||
-                variant.separators + 1 < pieceCount || (oursWhole && variant.name))
-                continue;
-            std::fill(explained.begin(), explained.end(), false);
-            std::size_t heard = 0;
-            for (const TSlot &slot : variant.required) {
-                bool slotHeard = false;
-                for (std::size_t w = begin; w < end; ++w) {
-                    if (HearsExactly(w, slot)) {
-                        explained[w - begin] = true;
-                        slotHeard = true;
-                    }
-                }
-                heard += slotHeard ? 1 : 0;
-            }
-            // Beside ours, another answer is heard as ours are (in part when long); alone, half of it
-            // is enough.
-            const std::size_t n = variant.required.size();
-            if (heard == 0 || (ours ? heard < SlotsNeeded(n) : heard * 2 < n))
-                continue;
-            for (const TSlot &slot : variant.optional) {
-                for (std::size_t w = begin; w < end; ++w)
-                    explained[w - begin] = explained[w - begin] || HearsExactly(w, slot);
-            }
-            bool whole = true;
-            std::size_t explainedThere = 0;
-            std::size_t oursThere = 0;
-            for (std::size_t w = begin; w < end && whole; ++w) {
-                whole = explained[w - begin] || words_[w].neutral;
-                explainedThere += explained[w - begin] ? 1 : 0;
-                oursThere += used_[w] ? 1 : 0;
-            }
-            // It must say more than ours do: "to honor soldiers who died" is Memorial Day's.
-            if (whole && explainedThere > oursThere)
-                return true;
-        }
-        return false;
-    }
-
-    // Whether the typed answer names, beside ours, a name of the list none of whose words we
-    // heard ("the Constitution and the Bill of Rights").
-    bool NamesAnotherThing() const
-    {
-        for (std::size_t w = 0; w < words_.size(); ++w) {
-            const auto found = vocabulary_.names.find(words_[w].word.stem);
-            if (found == vocabulary_.names.end())
-                continue;
-            for (const std::vector<std::string> &name : found->second) {
-                std::vector<std::size_t> at{w};
-                std::size_t next = w + 1;
-                for (std::size_t k = 1; k < name.size(); ++k) {
-                    while (next < words_.size() && IsStopWord(words_[next].word.token.text) &&
-                           pieceOf_[next] == pieceOf_[w])
-                        ++next;
-                    if (next >= words_.size() || pieceOf_[next] != pieceOf_[w] || words_[next].word.stem != name[k])
-                        break;
-                    at.push_back(next++);
-                }
-                if (at.size() != name.size())
-                    continue;
-                const bool anyUsed = std::any_of(at.begin(), at.end(), [&](std::size_t a) { return used_[a]; });
-                const bool ours = std::all_of(at.begin(), at.end(), [&](std::size_t a) { return words_[a].neutral; }) ||
-                                  std::all_of(name.begin(), name.end(), [&](const std::string &stem) {
-                                      return question_.questionStems.contains(stem) || question_.answerStems.contains(stem);
-                                  });
-                if (!anyUsed && !ours)
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    TReason Verdict(std::size_t heard) const
-    {
-        if (HeardRefused())
-            return TReason::RefusedAnswer;
-        if (heard == 0)
-            return TReason::NothingHeard;
-        for (std::size_t w = 0; w < words_.size(); ++w) {
-            if (!used_[w] && words_[w].negation)
-                return TReason::Negation;
-        }
-        if (NamesAnotherThing())
-            return TReason::OtherFact;
-        for (std::size_t w = 0; w < words_.size(); ++w) {
-            if (!used_[w] && words_[w].strong)
-                return TReason::OtherFact;
-        }
-        if (otherPerson_)
-            return TReason::OtherPerson;
-        // "X or Y", and "maybe X, maybe Y": where the learner guesses, every other item is a guess too.
-        const bool guessing = std::any_of(pieces_.begin(), pieces_.end(), [](const TPiece &piece) { return piece.guess; });
-        for (const TPiece &piece : pieces_) {
-            if (PieceSaysSomething(piece) && !piece.example &&
-                (guessing || piece.before == TJoin::Or || piece.after == TJoin::Or))
-                return TReason::Hedge;
-        }
-        const std::size_t longest = list_.mostSeparators + 1;
-        for (std::size_t p = 0; p < pieces_.size(); ++p) {
-            for (std::size_t count = 1; count <= std::min(longest, pieces_.size() - p); ++count) {
-                if (AnswersAnotherQuestion(p, count))
-                    return TReason::OtherQuestion;
-            }
-        }
-        if (heard < static_cast<std::size_t>(std::max(1, question_.question->itemsNeeded)))
-            return TReason::TooFew;
-        return TReason::Accepted;
-    }
-
     const TCompiledQuestion &question_;
     const TVocabulary &vocabulary_;
     const TPreparedList &list_;
@@ -532,10 +410,10 @@ private:
     std::vector<std::vector<std::size_t>> heardAt_; // by answer word id: learner words, in order
     std::vector<std::size_t> hearing_;               // by piece: its words heard as any answer word
     std::vector<std::size_t> pieceOf_;               // by learner word
-    mutable TFound scratch_;
-    mutable std::vector<TPreparedList::TVariantAt> candidates_;
     std::vector<TFound> matches_;
-    bool otherPerson_ = false;
+    std::size_t otherPerson_ = kNoWord;
+    std::vector<bool> answerWord_; // by learner word: heard as a word of an answer
+    bool nearMiss_ = false;
 };
 
 } // namespace
@@ -543,9 +421,9 @@ private:
 THearing Hear(const TCompiledQuestion &question, const TPreparedList &list, std::string_view typed)
 {
     if (question.question->own != data::TOwnAnswer::None)
-        return {TReason::OwnAnswer, {}};
+        return {TReason::OwnAnswer, {}, {}, {}};
     const std::vector<TToken> tokens = Tokenise(FoldTypedText(JudgedPart(typed)));
-    return THearer(question, list, tokens).Hear();
+    return Verdict(THearer(question, list, tokens).Hear());
 }
 
 } // namespace oathmark::judge

@@ -3,6 +3,7 @@
 
 #include "answer_hearing.h"
 #include "judge_model.h"
+#include "plain_reason.h"
 
 namespace oathmark::judge {
 
@@ -15,6 +16,9 @@ TVerdict VerdictOf(judge::TReason reason)
         return TVerdict::Accepted;
     case judge::TReason::OwnAnswer:
         return TVerdict::OwnAnswer;
+    case judge::TReason::UnplacedWord:
+    case judge::TReason::NearName:
+        return TVerdict::NotSure;
     default:
         return TVerdict::NotAccepted;
     }
@@ -32,6 +36,12 @@ TAnswerJudge::~TAnswerJudge() = default;
 TVerdict TAnswerJudge::Judge(const data::TCivicsQuestion &question, std::string_view typed) const
 {
     return VerdictOf(model_->Hear(question, typed).reason);
+}
+
+TJudgement TAnswerJudge::JudgeWithReason(const data::TCivicsQuestion &question, std::string_view typed) const
+{
+    const THearing hearing = model_->Hear(question, typed);
+    return {VerdictOf(hearing.reason), PlainReason(question, hearing)};
 }
 
 TVerdict JudgeAnswer(const data::TCivicsQuestion &question, std::string_view typed)

@@ -188,10 +188,19 @@ std::string Surname(std::string_view name)
     return {};
 }
 
-// Other names an officer knows for a few things the answers name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kOtherNames = {{
+// Other names an officer knows for a few things the answers name, and the short forms of a few
+// answers that are answers on their own ("veto", "agencies", "it is the law", "D.C.").
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kOtherNames = {{
     {"independence day", "Fourth of July"},
     {"world trade center", "Twin Towers"},
+    {"vetoes bills", "Veto"},
+    {"federal departments and agencies", "Agencies"},
+    {"federal departments and agencies", "Departments"},
+    {"required by law", "It is the law"},
+    {"washington, d.c.", "D.C."},
+    {"washington, d.c.", "District of Columbia"},
+    {"soviet union", "Soviets"},
+    {"signs bills into law", "Signs bills"},
 }};
 
 void Add(std::vector<TAnswerVariant> &variants, TAnswerVariant variant)

@@ -2,6 +2,7 @@
 #include "compiled_question.h"
 
 #include "answer_variants.h"
+#include "tribe_names.h"
 #include "typed_text.h"
 #include "word_forms.h"
 
@@ -197,18 +198,6 @@ struct TCompileContext {
     bool refused;
 };
 
-bool IsMonth(std::string_view stem)
-{
-    static const std::unordered_set<std::string> months = [] {
-        std::unordered_set<std::string> built;
-        for (const std::string_view month : {"january", "february", "march", "april", "may", "june", "july",
-                                             "august", "september", "october", "november", "december"})
-            built.insert(Stem(month));
-        return built;
-    }();
-    return months.contains(std::string(stem));
-}
-
 bool InQuestion(const TCompileContext &context, const TWord &word)
 {
     if (word.token.kind == TTokenKind::Number)
@@ -234,107 +223,151 @@ bool IsLightSlot(const TCompileContext &context, const TSlot &slot)
     });
 }
 
-std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAnswerVariant &text, int answer,
-                                       bool person)
+// A variant is compiled in steps, each a function of its own, in this order:
+//  1. SlotsOfWords         one slot for each content word (and negation), piece by piece
+//  2. MergeOrAlternatives  "support or oppose", "local, state, or federal": one slot
+//  3. MergeSynonyms        "schooling and education": one slot, heard once
+//  4. SortSlots            a negation or a word that stops must be said; light words and words
+//                          of the question are optional; an answer of only those is light
+//  5. FreedomIsTheKind     "Freedom of speech": the kind says it
+//  6. NumberSaysIt         "Six (6) years": the number says it, the one word beside it optional
+// and it is dropped when nothing must be said, or when a first clause says too little.
+
+// The words of a variant's wording, as slots, with where each piece's slots begin and end.
+struct TDraft {
+    std::vector<TSlot> slots;
+    std::vector<bool> merged; // by slot: folded into another
+    std::vector<TJoin> joins; // after each piece but the last
+    std::vector<std::size_t> firstSlot, lastSlot; // by piece
+};
+
+TDraft SlotsOfWords(const std::vector<TToken> &tokens)
 {
-    const std::vector<TToken> tokens = TokensOf(text.text);
-    // Pieces between separators, each a list of its content words; the join after each piece.
     std::vector<std::vector<TWord>> pieces(1);
-    std::vector<TJoin> joins;
+    TDraft draft;
     for (const TToken &token : tokens) {
         if (token.kind == TTokenKind::Separator) {
             pieces.emplace_back();
-            joins.push_back(token.join);
+            draft.joins.push_back(token.join);
         } else if (IsContent(token) || IsNegation(token.text)) {
             pieces.back().push_back(MakeWord(token));
         }
     }
-    std::vector<TSlot> slots;
-    std::vector<std::size_t> firstSlot(pieces.size()), lastSlot(pieces.size());
+    draft.firstSlot.resize(pieces.size());
+    draft.lastSlot.resize(pieces.size());
     for (std::size_t p = 0; p < pieces.size(); ++p) {
-        firstSlot[p] = slots.size();
+        draft.firstSlot[p] = draft.slots.size();
         for (TWord &word : pieces[p])
-            slots.push_back({{std::move(word)}, false});
-        lastSlot[p] = slots.size();
+            draft.slots.push_back({{std::move(word)}, false, draft.slots.size()});
+        draft.lastSlot[p] = draft.slots.size();
     }
-    // "support or oppose", "local, state, or federal": the words on each side of an "or" (and
-    // single words listed before it) are alternatives for one slot.
-    std::vector<bool> merged(slots.size(), false);
+    draft.merged.assign(draft.slots.size(), false);
+    return draft;
+}
+
+// The words on each side of an "or" (and single words listed before it) are alternatives for
+// one slot.
+void MergeOrAlternatives(TDraft &draft)
+{
+    auto &slots = draft.slots;
+    const auto &firstSlot = draft.firstSlot;
+    const auto &lastSlot = draft.lastSlot;
+    const auto &joins = draft.joins;
     for (std::size_t j = 0; j < joins.size(); ++j) {
         if (joins[j] != TJoin::Or || firstSlot[j] == lastSlot[j] || firstSlot[j + 1] == lastSlot[j + 1])
             continue;
         TSlot &into = slots[lastSlot[j] - 1];
         TSlot &from = slots[firstSlot[j + 1]];
         into.alternatives.insert(into.alternatives.end(), from.alternatives.begin(), from.alternatives.end());
-        merged[firstSlot[j + 1]] = true;
+        draft.merged[firstSlot[j + 1]] = true;
         for (std::size_t p = j; p > 0 && joins[p - 1] == TJoin::List && lastSlot[p] - firstSlot[p] == 1 &&
                                 lastSlot[p - 1] > firstSlot[p - 1];
              --p) {
             const std::size_t before = lastSlot[p - 1] - 1;
             into.alternatives.insert(into.alternatives.end(), slots[before].alternatives.begin(),
                                      slots[before].alternatives.end());
-            merged[before] = true;
+            draft.merged[before] = true;
         }
     }
-    // "Provide schooling and education", "soldiers who died in military service": words of one
-    // synonym group are one slot, heard once.
+}
+
+// "Provide schooling and education", "soldiers who died in military service": words of one
+// synonym group are one slot, heard once.
+void MergeSynonyms(TDraft &draft)
+{
+    auto &slots = draft.slots;
     for (std::size_t s = 0; s < slots.size(); ++s) {
-        if (merged[s])
+        if (draft.merged[s])
             continue;
         for (std::size_t t = s + 1; t < slots.size(); ++t) {
-            if (merged[t] || slots[s].alternatives.size() != 1 || slots[t].alternatives.size() != 1)
+            if (draft.merged[t] || slots[s].alternatives.size() != 1 || slots[t].alternatives.size() != 1)
                 continue;
             const TWord &a = slots[s].alternatives[0];
             const TWord &b = slots[t].alternatives[0];
             if ((a.concepts & b.concepts) != 0 && !a.negation && !b.negation) {
                 slots[s].alternatives.push_back(b);
-                merged[t] = true;
+                draft.merged[t] = true;
             }
         }
     }
+}
+
+// A negation, a word that stops, ends or keeps from ("To stop the spread of communism"), or "after" /
+// "before" ("After the Civil War") turns the answer round when left out.
+bool MustBeSaid(const TSlot &slot)
+{
+    return std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [](const TWord &word) {
+        return word.negation || (word.concepts & (NegationConcept() | KeepConcept())) != 0 || word.token.text == "after" ||
+               word.token.text == "before";
+    });
+}
+
+TVariant SortSlots(const TCompileContext &context, TDraft &draft, int answer)
+{
     TVariant variant;
     variant.answer = answer;
-    variant.separators = joins.size();
+    variant.separators = draft.joins.size();
     std::size_t contentPieces = 0;
-    for (std::size_t p = 0; p < pieces.size(); ++p)
-        contentPieces += firstSlot[p] != lastSlot[p] ? 1 : 0;
+    for (std::size_t p = 0; p < draft.firstSlot.size(); ++p)
+        contentPieces += draft.firstSlot[p] != draft.lastSlot[p] ? 1 : 0;
     variant.enumeration = !context.refused && context.itemsNeeded == 1 && context.countWord >= 2 &&
                           contentPieces == static_cast<std::size_t>(context.countWord);
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-        if (merged[s])
+    for (std::size_t s = 0; s < draft.slots.size(); ++s) {
+        if (draft.merged[s])
             continue;
-        TSlot &slot = slots[s];
-        // A negation, or "after" / "before" ("After the Civil War"), turns the answer round when
-        // left out.
-        slot.must = std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [](const TWord &word) {
-            return word.negation || word.token.text == "after" || word.token.text == "before";
-        });
+        TSlot &slot = draft.slots[s];
+        slot.must = MustBeSaid(slot);
         (IsLightSlot(context, slot) ? variant.optional : variant.required).push_back(std::move(slot));
     }
     if (variant.required.empty()) {
         std::swap(variant.required, variant.optional);
         variant.lightOnly = true;
     }
-    // "Freedom of speech, religion and assembly": the kind of freedom says it.
-    if (variant.required.size() > 1) {
-        const auto freedom = std::find_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
-            return slot.alternatives.size() == 1 && slot.alternatives[0].token.text == "freedom";
-        });
-        if (freedom != variant.required.end()) {
-            variant.optional.push_back(std::move(*freedom));
-            variant.required.erase(freedom);
-        }
+    return variant;
+}
+
+// "Freedom of speech, religion and assembly": the kind of freedom says it.
+void FreedomIsTheKind(TVariant &variant)
+{
+    if (variant.required.size() <= 1)
+        return;
+    const auto freedom = std::find_if(variant.required.begin(), variant.required.end(), [](const TSlot &slot) {
+        return slot.alternatives.size() == 1 && slot.alternatives[0].token.text == "freedom";
+    });
+    if (freedom != variant.required.end()) {
+        variant.optional.push_back(std::move(*freedom));
+        variant.required.erase(freedom);
     }
-    if (variant.required.empty())
-        return std::nullopt;
-    if (text.firstClause && (variant.enumeration || variant.required.size() + variant.optional.size() < 2))
-        return std::nullopt;
-    // "Six (6) years", "the 22nd Amendment", "July 4, 1776": the number says it; the one word
-    // beside it may be left out.
+}
+
+// "Six (6) years", "the 22nd Amendment", "July 4, 1776": the number says it; the one word
+// beside it may be left out. A month or a name stays: "4" alone is no date, "2" alone no "World
+// War II".
+void NumberSaysIt(const TCompileContext &context, TVariant &variant)
+{
     const auto strongNumbers = std::count_if(variant.required.begin(), variant.required.end(), [&](const TSlot &slot) {
         return slot.alternatives.size() == 1 && IsStrongNumber(context, slot.alternatives[0]);
     });
-    // A month or a name stays: "4" alone is no date, "2" alone no "World War II".
     const auto droppable = [&](const TSlot &slot) {
         const TWord &word = slot.alternatives[0];
         return !slot.must && word.token.kind != TTokenKind::Number && !IsMonth(word.stem) &&
@@ -350,6 +383,21 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
             variant.required.erase(other);
         }
     }
+}
+
+std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAnswerVariant &text, int answer,
+                                       bool person)
+{
+    TDraft draft = SlotsOfWords(TokensOf(text.text));
+    MergeOrAlternatives(draft);
+    MergeSynonyms(draft);
+    TVariant variant = SortSlots(context, draft, answer);
+    FreedomIsTheKind(variant);
+    if (variant.required.empty())
+        return std::nullopt;
+    if (text.firstClause && (variant.enumeration || variant.required.size() + variant.optional.size() < 2))
+        return std::nullopt;
+    NumberSaysIt(context, variant);
     variant.person = person;
     variant.surnameOnly = person && variant.required.size() + variant.optional.size() == 1;
     return variant;
@@ -441,6 +489,22 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
     for (std::size_t a = 0; a < question.answers.size(); ++a)
         AddVariants(accepted, question.answers[a].text, static_cast<int>(a), question.answers[a].person,
                     compiled.accepted);
+    if (AsksForATribe(question)) {
+        compiled.exactNames = true;
+        const auto tribes = TribeShortNames();
+        for (std::size_t t = 0; t < tribes.size(); ++t)
+            AddVariants(accepted, tribes[t], static_cast<int>(question.answers.size() + t), false, compiled.accepted);
+    }
+    for (const TToken &token : TokensOf(question.text))
+        compiled.allWords.insert(token.text);
+    for (const data::TCivicsAnswer &answer : question.answers) {
+        for (const TToken &token : TokensOf(answer.text))
+            compiled.allWords.insert(token.text);
+    }
+    for (const std::string_view refused : question.refused) {
+        for (const TToken &token : TokensOf(refused))
+            compiled.allWords.insert(token.text);
+    }
     const TCompileContext refused{vocabulary, compiled.questionStems, compiled.questionNumbers, countWord,
                                   question.itemsNeeded, true};
     for (std::size_t r = 0; r < question.refused.size(); ++r)
@@ -451,6 +515,8 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
             for (auto *slots : {&variant.required, &variant.optional}) {
                 for (TSlot &slot : *slots) {
                     for (TWord &word : slot.alternatives) {
+                        word.proper = word.token.kind == TTokenKind::Word && vocabulary.proper.contains(word.stem);
+                        word.person = variant.person && word.token.kind == TTokenKind::Word;
                         const std::string key = (word.token.kind == TTokenKind::Number ? "#" : "") + word.token.text;
                         const auto [found, added] = ids.try_emplace(key, static_cast<int>(ids.size()));
                         word.id = found->second;

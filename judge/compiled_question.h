@@ -20,6 +20,11 @@ struct TWord {
     std::string stem;
     std::uint64_t concepts = 0;
     bool negation = false; // "not", "no", "never" ...
+    // A name of the list ("Vance", "Virginia"): heard misspelt only when long, and never with
+    // another first letter, so that one name does not become another.
+    bool proper = false;
+    // A word of a person's name: a misspelling keeps its first letter ("Doberts" is not Roberts).
+    bool person = false;
     // The same number for the same word throughout one compiled question (-1 elsewhere), so that
     // what a typed word matches is worked out once.
     int id = -1;
@@ -30,8 +35,10 @@ TWord MakeWord(TToken token);
 // One thing an answer needs said: any of its alternatives ("Support or oppose" -> support|oppose).
 struct TSlot {
     std::vector<TWord> alternatives;
-    // Cannot be left out even where an answer may be said in part: a negation.
+    // Cannot be left out even where an answer may be said in part: a negation, or a word that
+    // stops or ends what the answer names ("To stop the spread of communism").
     bool must = false;
+    std::size_t position = 0; // of its first word in the answer's wording
 };
 
 // One way of saying one accepted (or refused) answer.
@@ -72,6 +79,11 @@ struct TCompiledQuestion {
     // Every word and number of its accepted answers: beside an answer they state no other fact.
     std::unordered_set<std::string> answerStems;
     std::unordered_set<long long> answerNumbers;
+    // Every word of the question and its answers as written, small words too ("only", "some"):
+    // a word the learner shares with them changes no name.
+    std::unordered_set<std::string> allWords;
+    // Names heard only as spelt (a question that asks for a tribe).
+    bool exactNames = false;
     std::size_t mostSeparators = 0;
     std::size_t mostRefusedSeparators = 0;
     std::size_t wordCount = 0;  // distinct words of its variants (see TWord::id)

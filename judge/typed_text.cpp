@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "typed_text.h"
 
+#include "utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -8,75 +10,9 @@ namespace oathmark::judge {
 
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
 bool IsAsciiWordByte(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c >= 0x80;
-}
-
-// One code point from UTF-8 at text[i]; advances i. Overlong forms, surrogates, values above
-// U+10FFFF and cut sequences give kInvalid and advance by one byte.
-char32_t DecodeUtf8(std::string_view text, std::size_t &i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    int length = 0;
-    char32_t c = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        c = lead & 0x1F;
-        least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        c = lead & 0x0F;
-        least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        c = lead & 0x07;
-        least = 0x10000;
-    } else {
-        ++i;
-        return kInvalid;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return kInvalid;
-    }
-    for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + k);
-        if ((next & 0xC0) != 0x80) {
-            ++i;
-            return kInvalid;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return kInvalid;
-    }
-    i += length;
-    return c;
-}
-
-void AppendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | (c & 0x3F));
 }
 
 // Base letters of U+00C0-U+017F, lower case; '*' for the few that fold to two letters or are
@@ -175,19 +111,20 @@ void AppendAscii(std::string &out, char32_t c)
 
 std::string_view JudgedPart(std::string_view typed)
 {
-    if (typed.size() <= kJudgedBytes)
+    // Where the character after the first kJudgedCharacters begins.
+    std::size_t bound = 0;
+    for (std::size_t counted = 0; counted < kJudgedCharacters && bound < typed.size(); ++counted)
+        DecodeUtf8(typed, bound);
+    if (bound >= typed.size())
         return typed;
-    std::size_t cut = kJudgedBytes;
+    std::size_t cut = bound;
     // Inside a word (or a character) the byte at the cut and the one before it are both word
     // bytes; go back to the last byte that is not.
     while (cut > 0 && IsAsciiWordByte(static_cast<unsigned char>(typed[cut])) &&
            IsAsciiWordByte(static_cast<unsigned char>(typed[cut - 1])))
         --cut;
-    if (cut == 0) {
-        cut = kJudgedBytes;
-        while (cut > 0 && (static_cast<unsigned char>(typed[cut]) & 0xC0) == 0x80)
-            --cut;
-    }
+    if (cut == 0)
+        cut = bound;
     return typed.substr(0, cut);
 }
 
@@ -198,7 +135,7 @@ std::string FoldTypedText(std::string_view text)
     std::size_t i = 0;
     while (i < text.size()) {
         const char32_t c = DecodeUtf8(text, i);
-        if (c == kInvalid) {
+        if (c == kNotUtf8) {
             out += ' ';
         } else if (c < 0xA0) {
             AppendAscii(out, c < 0x80 ? c : char32_t{' '});

@@ -7,13 +7,16 @@
 
 namespace oathmark::judge {
 
-// How much of a typed answer is judged. The longest accepted answer is about 110 characters and
-// five states with some filler about 100; 400 bytes holds any honest answer three times over and
-// bounds the judge's work, whatever is pasted.
-inline constexpr std::size_t kJudgedBytes = 400;
+// How much of a typed answer is judged, in characters (code points), as the answer box counts
+// them: an answer with accented letters is judged as whole as the same answer in plain letters.
+// The longest accepted answer is about 110 characters and five states with some filler about 100;
+// 400 holds any honest answer three times over and bounds the judge's work (at most 1,600 bytes),
+// whatever is pasted.
+inline constexpr std::size_t kJudgedCharacters = 400;
 
-// The first kJudgedBytes of a typed answer, cut back to the last break between words so that no
-// half word is judged (a single word that long is cut where it is).
+// The first kJudgedCharacters of a typed answer, cut back to the last break between words so that
+// no half word is judged (a single word that long is cut where it is, between two characters). A
+// byte that is not valid UTF-8 counts as one character, as the fold makes it one blank.
 std::string_view JudgedPart(std::string_view typed);
 
 // A typed answer folded for judging: lower-case ASCII letters and digits, blanks, new lines and

@@ -19,7 +19,7 @@ using WordSet = std::unordered_set<std::string_view>;
 const std::unordered_map<std::string_view, std::string_view> &IrregularForms()
 {
     static const std::unordered_map<std::string_view, std::string_view> forms = {
-        {"wrote", "write"},     {"written", "write"},  {"freed", "free"},     {"fought", "fight"},
+        {"yrs", "year"},        {"yr", "year"},        {"wrote", "write"},     {"written", "write"},  {"freed", "free"},     {"fought", "fight"},
         {"led", "lead"},        {"became", "become"},  {"began", "begin"},    {"begun", "begin"},
         {"chose", "choose"},    {"chosen", "choose"},  {"gave", "give"},      {"given", "give"},
         {"made", "make"},       {"took", "take"},      {"taken", "take"},     {"died", "die"},
@@ -107,7 +107,8 @@ constexpr std::string_view kLightWords[] = {
 
 const WordSet &Negations()
 {
-    static const WordSet words = {"not", "no", "never", "none", "nobody", "nothing", "neither", "nor"};
+    static const WordSet words = {"not",     "no",   "never",   "none",   "nobody",  "nothing",
+                                  "neither", "nor",  "refuse",  "refuses", "refused", "refusing"};
     return words;
 }
 
@@ -127,7 +128,9 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"honor", "honour", "remember", "commemorate", "respect", "celebrate", "recognize", "recognise"},
         {"war", "conflict"},
         {"not", "no", "never", "none", "nobody", "nothing", "neither", "nor", "stop", "end", "prevent",
-         "halt", "block", "avoid", "keep", "against", "without"},
+         "halt", "block", "avoid", "against", "without"},
+        // "keep ... from" stops and is not, but "keep" alone keeps: not a word for "end".
+        {"keep", "prevent", "stop", "not"},
         {"slave", "slavery", "enslaved"},
         {"japan", "japanese"},
         {"germany", "german", "germans"},
@@ -163,6 +166,9 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"communism", "communist"},
         {"race", "racial", "racism", "racist"},
         {"equal", "equality"},
+        {"strong", "powerful", "mighty", "dominant"},
+        {"citizen", "voter"},
+        {"soviet", "soviets", "ussr"},
     };
     return groups;
 }
@@ -304,11 +310,72 @@ bool IsUnitOfTime(std::string_view stem)
     return units.contains(std::string(stem));
 }
 
+TNameChanger NameChangerOf(std::string_view word)
+{
+    static const std::unordered_map<std::string_view, TNameChanger> changers = [] {
+        std::unordered_map<std::string_view, TNameChanger> built;
+        for (const std::string_view w : {"state", "states", "local", "city", "county", "town", "village", "provincial",
+                                         "tribal", "municipal", "regional", "private"})
+            built.emplace(w, TNameChanger::Scope);
+        for (const std::string_view w :
+             {"canada", "canadian", "british", "britain", "english", "england", "french", "france", "mexican",
+              "mexico", "german", "germany", "japanese", "japan", "chinese", "china", "russian", "russia", "soviet",
+              "spanish", "spain", "italian", "italy", "korean", "korea", "iraqi", "iraq", "kuwaiti", "kuwait",
+              "vietnamese", "vietnam", "european", "europe", "cuban", "cuba", "irish", "ireland", "scottish",
+              "indian", "foreign", "confederate", "confederacy"})
+            built.emplace(w, TNameChanger::Foreign);
+        for (const std::string_view w : {"west", "western", "east", "eastern", "north", "northern", "south", "southern",
+                                         "new", "old", "upper", "lower", "little", "greater"})
+            built.emplace(w, TNameChanger::Place);
+        for (const std::string_view w : {"except", "non", "half"})
+            built.emplace(w, TNameChanger::Limit);
+        for (const std::string_view w : {"vice", "deputy", "assistant", "acting", "former", "last", "next", "previous",
+                                         "other", "another", "lady", "junior", "senior"})
+            built.emplace(w, TNameChanger::Rank);
+        return built;
+    }();
+    const auto found = changers.find(word);
+    return found == changers.end() ? TNameChanger::None : found->second;
+}
+
+bool IsOppositeByPrefix(std::string_view a, std::string_view b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    for (const std::string_view prefix : {"non", "un", "in", "im", "il", "ir", "dis", "de", "anti"}) {
+        if (b.size() == a.size() + prefix.size() && b.starts_with(prefix) && b.substr(prefix.size()) == a)
+            return true;
+        // "nonciticens": the prefix and a slip in the rest.
+        if (b.starts_with(prefix) && a.size() >= 5 && !a.starts_with(prefix) &&
+            WithinEditDistance(b.substr(prefix.size()), a, 1))
+            return true;
+    }
+    return false;
+}
+
+bool IsMonth(std::string_view stem)
+{
+    static const std::unordered_set<std::string> months = [] {
+        std::unordered_set<std::string> built;
+        for (const std::string_view month : {"january", "february", "march", "april", "may", "june", "july",
+                                             "august", "september", "october", "november", "december"})
+            built.insert(Stem(month));
+        return built;
+    }();
+    return months.contains(std::string(stem));
+}
+
 std::uint64_t Concepts(std::string_view stem)
 {
     const auto &index = ConceptIndex();
     const auto found = index.find(std::string(stem));
     return found == index.end() ? 0 : found->second;
+}
+
+std::uint64_t KeepConcept()
+{
+    static const std::uint64_t keep = Concepts("keep");
+    return keep;
 }
 
 std::uint64_t NegationConcept()

@@ -39,11 +39,26 @@ bool IsDoubtWord(std::string_view word);
 // "years", "months", "days" ...: a number's unit, which changes the fact when it is another.
 bool IsUnitOfTime(std::string_view stem);
 
+// Words that, put before a name, make it name another thing: "state" court, "Canadian"
+// constitution, "West" Virginia, "only" men, "vice" president. What each kind changes is said in
+// the reason the learner reads.
+enum class TNameChanger { None, Scope, Foreign, Place, Limit, Rank };
+TNameChanger NameChangerOf(std::string_view word);
+
+// "dependent" for "independent", "unequal" for "equal", "noncitizen" for "citizen": one word is
+// the other with a prefix that turns it round. A misspelling allowance never bridges that.
+bool IsOppositeByPrefix(std::string_view a, std::string_view b);
+
+// "january" ... "december", as stems.
+bool IsMonth(std::string_view stem);
+
 // Bit set of the small general synonym groups a word's stem belongs to (freedom and liberty,
 // Britain and England, Japan and Japanese, end and stop ...); 0 for most words.
 std::uint64_t Concepts(std::string_view stem);
 
-// The group that negations and the words that imply one ("stop", "prevent", "keep from") share.
+// The group that negations and the words that imply one ("stop", "prevent", "end") share, and
+// the one of "keep (from)", which is a negation's but not an end's.
 std::uint64_t NegationConcept();
+std::uint64_t KeepConcept();
 
 } // namespace oathmark::judge

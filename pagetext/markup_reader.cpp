@@ -95,6 +95,33 @@ bool AllowedInContext(TElement element, TElement parent)
     }
 }
 
+bool IsTablePart(TElement element)
+{
+    return element == TElement::Table || element == TElement::Thead || element == TElement::Tbody
+           || element == TElement::Tfoot || element == TElement::Tr;
+}
+
+// Whether the toolkit's importer puts a node where a table's rows and cells go: rows in a table
+// or a section, sections in a table, cells in a row. Anything else placed in a table, a section
+// or a row (a paragraph, a caption, another table) goes wherever the importer's cursor was
+// left, which can be deep inside a table already closed.
+bool PlacedByItsTable(TElement element, TElement parent)
+{
+    switch (parent) {
+    case TElement::Table:
+        return element == TElement::Tr || element == TElement::Thead || element == TElement::Tbody
+               || element == TElement::Tfoot;
+    case TElement::Thead:
+    case TElement::Tbody:
+    case TElement::Tfoot:
+        return element == TElement::Tr;
+    case TElement::Tr:
+        return element == TElement::Td || element == TElement::Th;
+    default:
+        return true;
+    }
+}
+
 bool KeepsLeadingNewline(std::uint8_t whiteSpace)
 {
     return whiteSpace == kPre || whiteSpace == kPreWrap || whiteSpace == kPreLine;
@@ -441,7 +468,8 @@ void TMarkupReader::ResolveParent()
         node.element = inserted;
         node.tag = tag;
         node.depth = Node(parent).depth + 1;
-        node.tables = Node(parent).tables + (inserted == TElement::Table ? 1 : 0);
+        node.tables = TablesAround(parent, inserted) + (inserted == TElement::Table ? 1 : 0);
+        deepestTables_ = std::max(deepestTables_, node.tables);
         nodes_.insert(nodes_.end() - 1, std::move(node));
         ++index;
         return index - 1;
@@ -487,7 +515,18 @@ void TMarkupReader::ResolveNode(std::int32_t index)
         node.display = TDisplay::None;
     node.whiteSpace = parent.whiteSpace;
     node.depth = parent.depth + (node.tag.empty() ? 0 : 1);
-    node.tables = parent.tables + (node.element == TElement::Table ? 1 : 0);
+    node.tables = TablesAround(node.parent, node.element) + (node.element == TElement::Table ? 1 : 0);
+    deepestTables_ = std::max(deepestTables_, node.tables);
+}
+
+// The tables around a node placed in parent. The importer's cursor is never deeper than the
+// deepest table made so far, so a node it places where the cursor was left is counted there.
+std::uint32_t TMarkupReader::TablesAround(std::int32_t parent, TElement element) const
+{
+    const TMarkupNode &node = Node(parent);
+    if (IsTablePart(node.element) && !PlacedByItsTable(element, node.element))
+        return std::max(node.tables, deepestTables_);
+    return node.tables;
 }
 
 void TMarkupReader::AppendText(std::int32_t index, std::string_view text)

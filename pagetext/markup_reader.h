@@ -98,6 +98,7 @@ private:
     std::int32_t NewNode(std::int32_t parent);
     void ResolveParent();
     void ResolveNode(std::int32_t index);
+    std::uint32_t TablesAround(std::int32_t parent, TElement element) const;
     void AppendText(std::int32_t node, std::string_view text);
     void ReadTag(TMarkupPiece &piece);
     void ReadEndTag();
@@ -112,6 +113,8 @@ private:
     bool textEditMode_ = false;
     std::vector<TMarkupNode> nodes_;
     std::int32_t styleNode_ = -1;
+    // The most tables any node made so far lies in.
+    std::uint32_t deepestTables_ = 0;
     std::string styleText_;
 };
 

@@ -213,7 +213,20 @@ std::size_t ImportsAtMost(std::string_view css)
 
 std::size_t StyleRuleUnits(std::string_view css)
 {
-    return CountOf(css, "{,;}\\");
+    // Every simple selector and combinator costs a match too: "[a][b]...", ".a.b...", "a b ...".
+    // A blank counts only between two words, never beside a separator.
+    std::size_t combinators = 0;
+    constexpr std::string_view kSeparators = "{},;:";
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+    for (std::size_t at = 1; at + 1 < css.size(); ++at)
+        if (isBlank(css[at]) && !isBlank(css[at - 1]) && kSeparators.find(css[at - 1]) == std::string_view::npos) {
+            std::size_t next = at;
+            while (next < css.size() && isBlank(css[next]))
+                ++next;
+            if (next < css.size() && kSeparators.find(css[next]) == std::string_view::npos)
+                ++combinators;
+        }
+    return CountOf(css, "{,;}\\[.#>+~*:") + combinators;
 }
 
 std::size_t PicturesAtMost(std::string_view css)

@@ -33,7 +33,8 @@ TLeadingImports ReadLeadingImports(std::string_view css);
 std::size_t ImportsAtMost(std::string_view css);
 
 // The most selectors and declarations the toolkit can read from a sheet (each ends with one
-// of "{,;}", and an escape can stand for any of them).
+// of "{,;}", and an escape can stand for any of them), with every simple selector and
+// combinator within a selector, which is matched on its own ("[a][b]", ".a.b", "a b").
 std::size_t StyleRuleUnits(std::string_view css);
 
 // The most pictures a sheet or a style attribute can name (each with "url(").

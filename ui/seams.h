@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -30,6 +31,12 @@ using TDateSource = std::function<QDateTime()>;
 using TLocaleSource = std::function<QLocale()>;
 // Shows question number (1 to 128) in the study guide that teaches it.
 using TGuideOpener = std::function<void(int questionNumber)>;
+// Makes (as needed) and returns the folder that keeps the learner's record of answers; throws
+// progress::TRecordError saying why their progress cannot be kept there.
+using TRecordFolder = std::function<std::string()>;
+// Asks the learner before something that cannot be undone: true when they chose goOn.
+using TConfirmer = std::function<bool(QWidget *parent, const QString &title, const QString &text,
+                                      const QString &goOn)>;
 // Makes the "2025 Interview" page, given the window's seams and the way to its guides.
 using TInterviewPageMaker = std::function<QWidget *(const TSeams &seams, TGuideOpener openGuide)>;
 
@@ -54,12 +61,21 @@ struct TSeams {
     TDateSource dateNow;
     // Where every error our handlers catch goes: the application's one error display.
     TErrorReporter reportError;
+    // Where the learner's record is kept (the learner's files are a side effect): their state
+    // folder in the program, a scratch folder in tests. None: progress is not kept.
+    TRecordFolder recordFolder;
+    // Asks before forgetting the learner's progress.
+    TConfirmer confirm;
 };
 
 // The real clock: a steady one, started when it is made.
 TClock SteadyClock();
 // The real date source: the system's local date and time (QDateTime::currentDateTime()).
 QDateTime SystemDateTime();
+// The real confirmer: a modal warning box with goOn and Cancel, Cancel the default.
+bool ConfirmWithBox(QWidget *parent, const QString &title, const QString &text, const QString &goOn);
+// The real record folder: $XDG_STATE_HOME/oathmark, under the state folder's rules.
+std::string LearnersStateFolder();
 // The real link opener: the desktop's own (QDesktopServices).
 void OpenWithDesktop(const QUrl &link);
 // The real locale source: the system's (QLocale::system()).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guide_text.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -93,25 +95,6 @@ bool IsQuestionAnchor(const std::string &anchor)
 {
     return anchor.size() > 1 && anchor[0] == 'q' &&
            std::all_of(anchor.begin() + 1, anchor.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-void AppendUtf8(std::string &out, std::uint32_t code)
-{
-    if (code < 0x80) {
-        out.push_back(char(code));
-    } else if (code < 0x800) {
-        out.push_back(char(0xC0 | (code >> 6)));
-        out.push_back(char(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(char(0xE0 | (code >> 12)));
-        out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (code >> 18)));
-        out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (code & 0x3F)));
-    }
 }
 
 std::optional<std::uint32_t> EntityCode(std::string_view name)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "random_source.h"
 #include "test_view.h"
 
 #include <deque>
@@ -45,28 +44,6 @@ public:
     int questionsShown = 0, choiceCleared = 0, lengthReplaced = 0;
     std::int32_t asked = -1, correct = -1, incorrect = -1;
     bool noteHidden = false;
-};
-
-// Hands out the given draws (0-based) in order, then walks upwards; counts the reseeds.
-class ScriptedRandom final : public TRandomSource {
-public:
-    explicit ScriptedRandom(std::deque<std::int32_t> draws = {}) : draws_(std::move(draws)) {}
-    void Reseed() override { ++reseeds; }
-    std::int32_t Below(std::int32_t count) override
-    {
-        ++calls;
-        if (!draws_.empty()) {
-            const std::int32_t r = draws_.front();
-            draws_.pop_front();
-            return r;
-        }
-        return next_++ % count;
-    }
-    int reseeds = 0, calls = 0;
-
-private:
-    std::deque<std::int32_t> draws_;
-    std::int32_t next_ = 0;
 };
 
 } // namespace oathmark::testing

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "question_bank.h"
 #include "recording_view.h"
+#include "support/test_random.h"
 #include "test_run.h"
 #include "working_folder.h"
 
@@ -13,7 +14,8 @@
 
 using namespace oathmark;
 using oathmark::testing::RecordingView;
-using oathmark::testing::ScriptedRandom;
+using oathmark::test::TTestRandom;
+using TThen = TTestRandom::TThen;
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,7 +25,7 @@ class TestRun : public oathmark::testing::InFreshWorkingFolder {
 protected:
     const TQuestionBank &bank = BuiltInQuestionBank();
     RecordingView view;
-    ScriptedRandom random;
+    TTestRandom random{TThen::CountUp};
     TTestRun run{bank, view, random};
 
     // The option the shown question counts as right.
@@ -44,7 +46,7 @@ protected:
 
 TEST_F(TestRun, SingleQuestionRun)
 {
-    random = ScriptedRandom({41});
+    random = TTestRandom(TThen::CountUp, {41});
     Begin("1");
     EXPECT_EQ(view.position, "1 of 1");
     EXPECT_EQ(view.correctSoFar, "0");
@@ -72,7 +74,7 @@ TEST_F(TestRun, SingleQuestionRun)
 
 TEST_F(TestRun, FullRunAsksEveryBankQuestionOnce)
 {
-    random = ScriptedRandom(); // walks 0, 1, 2, ... and so retries on every repeat
+    random = TTestRandom(TThen::CountUp); // walks 0, 1, 2, ... and so retries on every repeat
     Begin("96");
     std::set<std::int32_t> asked;
     int right = 0;
@@ -113,7 +115,7 @@ TEST_F(TestRun, SubmitWithoutAnOptionOnlyAsksForOne)
 
 TEST_F(TestRun, EndMidRunThenANewRunStartsAtZero)
 {
-    random = ScriptedRandom({0, 1, 2});
+    random = TTestRandom(TThen::CountUp, {0, 1, 2});
     Begin("5");
     run.Submit("5", Right());
     run.Submit("5", 0); // caption now asks for an option
@@ -122,7 +124,7 @@ TEST_F(TestRun, EndMidRunThenANewRunStartsAtZero)
     EXPECT_EQ(run.AskedCount(), 0);
     EXPECT_EQ(run.CorrectCount(), 0);
 
-    random = ScriptedRandom({0, 1}); // the abandoned run's questions are free again
+    random = TTestRandom(TThen::CountUp, {0, 1}); // the abandoned run's questions are free again
     Begin("2");
     EXPECT_EQ(view.submitCaption, "Submit"); // a new run never opens asking for an option
     EXPECT_EQ(view.position, "1 of 2");

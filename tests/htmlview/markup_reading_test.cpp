@@ -128,6 +128,12 @@ private slots:
         QTest::newRow("tables inside a text area") << "<textarea>" + repeated("<table><tr><td>", 3) + probe << 3 << -1;
         QTest::newRow("tables inside a script and a style")
             << "<p><script>" + repeated("<table><tr><td>", 2) + "</script><style><table><tr><td>" + probe << 0 << 2;
+        for (const char *section : {"thead", "tbody", "tfoot"})
+            QTest::newRow(qPrintable(QStringLiteral("table sections inside cells, %1").arg(QLatin1String(section))))
+                << repeated("<td><" + QByteArray(section) + "><p><td><tr><p><td", 3) + ">" + probe << 7 << -1;
+        QTest::newRow("a table beside the rows of a table whose cells are used up")
+            << "<table><tr><td><table><tr><td>a</table></table>" + repeated("<table><tr><td>b</td></tr><table><tr><td>", 2) + probe
+            << 4 << 5;
         QTest::newRow("odd names nest") << repeated("<_>", 5) + repeated("<x-y>", 2) + probe << 0 << -1;
         QTest::newRow("unclosed options nest") << repeated("<option>o", 6) + probe << 0 << -1;
         // The toolkit's own rules for where an element goes.

@@ -7,7 +7,9 @@
 #include "qtest_oathmark.h"
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@ namespace {
 
 using oathmark::test::Encoded;
 using oathmark::test::JpegWithScans;
+using oathmark::test::SvgPicture;
 
 QByteArray Picture(int width, int height, QImage::Format format = QImage::Format_RGB32)
 {
@@ -167,6 +170,51 @@ private slots:
         Write(QStringLiteral("answers/picture"), bytes);
         Show("<p>x</p><img src=\"picture\">");
         QCOMPARE(Shown(QStringLiteral("picture")), shown);
+    }
+
+    // Only PNG, JPEG, GIF and BMP are decoded, known by their bytes whatever the name: no other
+    // decoder this computer has (SVG, icons) is given a content file.
+    void picturesOnlyOfOurFormatsAreDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QByteArray>("decoder"); // without which the row shows nothing
+        const QImage square = [] {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            return image;
+        }();
+        QTest::newRow("a PNG") << Encoded(square, "PNG") << "p.png" << true << QByteArray("png");
+        QTest::newRow("a JPEG") << Encoded(square, "JPEG") << "p.jpg" << true << QByteArray("jpeg");
+        // The toolkit writes no GIF: one of two black pixels side by side, by hand.
+        const QByteArray gif("GIF89a\x02\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+                             ",\x00\x00\x00\x00\x02\x00\x01\x00\x00\x02\x02\x04\x0A\x00;", 35);
+        QTest::newRow("a GIF") << gif << "p.gif" << true << QByteArray("gif");
+        QTest::newRow("a BMP") << Encoded(square, "BMP") << "p.bmp" << true << QByteArray("bmp");
+        QTest::newRow("a PNG named as an SVG") << Encoded(square, "PNG") << "p.svg" << true << QByteArray("png");
+        QTest::newRow("an SVG") << SvgPicture(64, 1) << "p.svg" << false << QByteArray("svg");
+        QTest::newRow("an SVG named as a PNG") << SvgPicture(64, 1) << "p.png" << false << QByteArray("svg");
+        QTest::newRow("an SVG after blanks") << "  \n" + SvgPicture(64, 1) << "p" << false << QByteArray("svg");
+        QTest::newRow("an icon") << Encoded(square, "ICO") << "p.ico" << false << QByteArray("ico");
+        QTest::newRow("a picture map") << Encoded(square, "PPM") << "p.ppm" << false << QByteArray("ppm");
+    }
+    void picturesOnlyOfOurFormatsAreDecoded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        QFETCH(QByteArray, decoder);
+        if (!QImageReader::supportedImageFormats().contains(decoder))
+            QSKIP(qPrintable(QStringLiteral("no %1 decoder here, so the row would show nothing whatever the view does "
+                                            "(libqt6svg6 has the SVG one)").arg(QLatin1String(decoder))));
+        QVERIFY(!bytes.isEmpty());
+        // The toolkit itself would decode every row.
+        QBuffer buffer(&bytes);
+        QVERIFY(!QImageReader(&buffer).read().isNull());
+        Write(QStringLiteral("answers/") + name, bytes);
+        Show("<p>x</p><img src=\"" + name.toUtf8() + "\">");
+        QCOMPARE(Shown(name), shown);
     }
 
     void aPictureRefusedIsNeverReadByTheToolkitItself()

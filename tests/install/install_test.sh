@@ -5,8 +5,10 @@
 # leaves no staging path in the files; and the folder the program runs in for each kind of user:
 #   - in an installation of one's own (the user's, in the user's home): its share folder;
 #   - otherwise, root included: the user's state folder, whose links to the pages are made,
-#     kept and repaired, and where relative XDG variables are ignored; root writes neither in
-#     an installation nor in another user's home;
+#     kept and repaired (also by launchers started together), which is rwx------ whatever the
+#     umask, which lies in the home with every folder on the way the user's once links are
+#     followed, and where relative XDG variables are ignored; root writes neither in an
+#     installation nor in another user's home;
 #   - with a home the user cannot write: a temporary folder, which the program is told of and
 #     which is deleted when it ends; with nowhere to write at all, the installation, read-only;
 #   - after the previous launcher: its links in ~/.local/share/oathmark are taken away, and an
@@ -186,6 +188,92 @@ temporary_folders+=("$ran_in")
 [[ $ran_in == /tmp/oathmark.* ]] || fail "root with another user's HOME ran in '$ran_in'"
 [ -z "$(find "$home_b" -user 0)" ] || fail "root made files in another user's home: $(find "$home_b" -user 0)"
 [ -z "$(find "$system" -newer "$marker")" ] || fail "root wrote in the installation: $(find "$system" -newer "$marker")"
+
+# The state folder must lie in the home once links are followed, every folder from the home
+# down to it the user's own: root with its own home whose ~/.local/state links to the
+# installation's share folder neither moves the installed pages aside nor links them to
+# themselves, and with ~/.local linked to a folder of root's elsewhere makes nothing there.
+# A link inside the home (a dotfile manager's) is followed.
+root_state=$root_home/.local/state
+rm -rf "$root_state" && ln -s "$system/share" "$root_state"
+context="root's ~/.local/state linked to the installation's share folder"
+launch "$system" "${as_root[@]}" "$system/bin/oathmark"
+temporary_folders+=("$ran_in")
+[[ $ran_in == /tmp/oathmark.* ]] || fail "ran in '$ran_in'"
+[ "$(ls "$system_share")" = "$(printf 'answers\nstudy')" ] && [ ! -L "$system_share/study" ] && [ -f "$system_share/study/1.html" ] \
+  || fail "the installation was changed: $(ls -l "$system_share")"
+[ -z "$(find "$system" -newer "$marker")" ] || fail "root wrote in the installation: $(find "$system" -newer "$marker")"
+rm "$root_state"
+elsewhere=$scratch/roots-elsewhere
+mkdir "$elsewhere"
+mv "$root_home/.local" "$scratch/root-local" && ln -s "$elsewhere" "$root_home/.local"
+context="root's ~/.local linked to a folder of root's outside its home"
+launch "$system" "${as_root[@]}" "$system/bin/oathmark"
+temporary_folders+=("$ran_in")
+[[ $ran_in == /tmp/oathmark.* ]] || fail "ran in '$ran_in'"
+[ -z "$(ls -A "$elsewhere")" ] || fail "root made $(ls -A "$elsewhere") there"
+rm "$root_home/.local" && mv "$scratch/root-local" "$root_home/.local"
+"${as_a[@]}" mkdir -p "$home_a/dotfiles/state"
+"${as_a[@]}" mv "$home_a/.local/state" "$home_a/state-before-dotfiles"
+"${as_a[@]}" ln -s "$home_a/dotfiles/state" "$home_a/.local/state"
+context="a user's ~/.local/state linked inside the home"
+launch "$system" "${as_a[@]}" "$system/bin/oathmark"
+check_user_folder "$user_a" "$home_a/dotfiles/state/oathmark"
+"${as_a[@]}" rm "$home_a/.local/state"
+"${as_a[@]}" mv "$home_a/state-before-dotfiles" "$home_a/.local/state"
+context=
+
+# Small things of the state folder: rwx------ under umask 000; a study/ the user may not write
+# is moved aside once, and the next start leaves no new folder beside it; launchers started
+# together share the state folder (none sent to a temporary one); empty LD_LIBRARY_PATH entries
+# reach the program as they were.
+"${as_a[@]}" rm -rf "$state_a"
+context="under umask 000"
+launch "$system" "${as_a[@]}" sh -c 'umask 000 && exec "$0"' "$system/bin/oathmark"
+check_user_folder "$user_a" "$state_a"
+[ "$(stat -c %a "$state_a")" = 700 ] || fail "state folder made $(stat -c %a "$state_a")"
+"${as_a[@]}" rm "$state_a/study"
+"${as_a[@]}" mkdir "$state_a/study"
+"${as_a[@]}" touch "$state_a/study/mine.html"
+"${as_a[@]}" chmod 555 "$state_a/study"
+for start in 1 2; do
+  context="a study folder the user may not write, start $start"
+  launch "$system" "${as_a[@]}" "$system/bin/oathmark"
+  check_user_folder "$user_a" "$state_a"
+done
+kept=$(find "$state_a" -maxdepth 1 -name 'study.kept-*')
+[ "$(printf '%s\n' "$kept" | wc -l)" = 1 ] && [ -f "$kept/mine.html" ] \
+  || fail "kept: $(ls -lR "$state_a")"
+chmod -R u+w "$kept"
+context="launchers started together"
+# Each round starts from no state folder, or from links to other pages, which every launcher
+# then repairs at once.
+for round in 1 2 3 4 5 6; do
+  "${as_a[@]}" rm -rf "$state_a"
+  if [ $((round % 2)) = 0 ]; then
+    "${as_a[@]}" mkdir -p "$state_a"
+    "${as_a[@]}" ln -s "$home_a/old-pages" "$state_a/study"
+    "${as_a[@]}" ln -s "$home_a/old-pages" "$state_a/answers"
+  fi
+  jobs_started=()
+  for start in $(seq 20); do
+    "${as_a[@]}" "$system/bin/oathmark" >"$scratch/together-$start.log" 2>&1 &
+    jobs_started+=($!)
+  done
+  for _ in $(seq 100); do [ "$(started_programs | wc -l)" -ge 20 ] && break; sleep 0.1; done
+  sleep 0.5
+  for pid in $(started_programs); do kill "$pid" 2>/dev/null || true; done
+  for job in "${jobs_started[@]}"; do wait "$job" 2>/dev/null || true; done
+  ! grep -l "running in" "$scratch"/together-*.log || fail "round $round: sent to a temporary folder: $(cat "$scratch"/together-*.log)"
+  for content in study answers; do
+    [ "$(readlink "$state_a/$content")" = "$system_share/$content" ] || fail "round $round: $content link: $(ls -l "$state_a")"
+  done
+  [ -z "$(find "$state_a" -name '*.new-*' -o -name '*.kept-*')" ] || fail "round $round: left $(ls -A "$state_a")"
+done
+context="empty entries in LD_LIBRARY_PATH"
+launch "$system" "${as_a[@]}" LD_LIBRARY_PATH=":$scratch/none::" "$system/bin/oathmark"
+[ "$library_path" = ":$scratch/none::" ] || fail "the program was given '$library_path'"
+context=
 
 # Installing into ~/.local over the previous launcher's links, before any new launcher has run:
 # the links are replaced by the pages, and nothing is written through them.

@@ -2,8 +2,8 @@
 # and finds where it runs. Needs $scratch (a folder of the test's own) and fail().
 
 # Waits for the program at $1 to run and checks that it is still running a moment later (past
-# start-up); sets ran_in to the folder it runs in and temporary_told to whether the launcher
-# told it the folder is temporary; ends it.
+# start-up); sets ran_in to the folder it runs in, temporary_told to whether the launcher
+# told it the folder is temporary and library_path to its LD_LIBRARY_PATH; ends it.
 watch_program() {
   local program=$1 pattern pid exe
   pattern=$(printf '%s' "$program" | sed 's/[][*?\\]/\\&/g')
@@ -15,6 +15,7 @@ watch_program() {
       ran_in=$(readlink "/proc/$pid/cwd")
       temporary_told=no
       grep -qxz 'OATHMARK_FOLDER_IS_TEMPORARY=1' "/proc/$pid/environ" && temporary_told=yes
+      library_path=$(tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^LD_LIBRARY_PATH=//p')
       sleep 0.5
       [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ] || return 1
       kill "$pid"

@@ -2,7 +2,7 @@
 // The 2025 interview's run, driven as its page drives it, with scripted or seeded draws.
 #include "interview_run.h"
 
-#include "random_source.h"
+#include "test_random.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +14,10 @@
 using namespace oathmark;
 using oathmark::data::CivicsQuestion2025;
 using oathmark::data::CivicsQuestions2025;
+using oathmark::test::TTestRandom;
+using TThen = TTestRandom::TThen;
 
 namespace {
-
-// Draws what it is given, then always the first question left: the run then asks in list order.
-class ScriptedRandom final : public TRandomSource {
-public:
-    explicit ScriptedRandom(std::deque<std::int32_t> draws = {}) : draws_(std::move(draws)) {}
-    void Reseed() override { ++reseeds; }
-    std::int32_t Below(std::int32_t count) override
-    {
-        ++draws;
-        lastCount = count;
-        if (draws_.empty())
-            return 0;
-        const std::int32_t r = draws_.front();
-        draws_.pop_front();
-        return r;
-    }
-    int reseeds = 0, draws = 0;
-    std::int32_t lastCount = 0;
-
-private:
-    std::deque<std::int32_t> draws_;
-};
-
-// A fixed sequence of pseudo-random draws.
-class SeededRandom final : public TRandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : generator_(seed) {}
-    void Reseed() override {}
-    std::int32_t Below(std::int32_t count) override
-    {
-        return static_cast<std::int32_t>(generator_() % static_cast<std::uint64_t>(count));
-    }
-
-private:
-    TSplitMix64 generator_;
-};
 
 // Answers the run's questions as a string of R (accepted) and W (not accepted) says, going on
 // after each; stops early if the run finishes.
@@ -93,7 +59,7 @@ TEST(InterviewRun, The2025TestStopsAtTwelveRightNineWrongOrTwenty)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedRandom random;
+        TTestRandom random{TThen::First};
         TInterviewRun run(CivicsQuestions2025(), random);
         run.Start(TInterviewMode::Test2025);
         EXPECT_EQ(run.MostQuestions(), 20);
@@ -126,7 +92,7 @@ TEST(InterviewRun, The6520TestAsksAllTenMarkedQuestionsAndPassesWithSix)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        SeededRandom random(6520);
+        TTestRandom random(6520);
         TInterviewRun run(CivicsQuestions2025(), random);
         run.Start(TInterviewMode::Test6520);
         EXPECT_EQ(run.MostQuestions(), 10);
@@ -144,7 +110,7 @@ TEST(InterviewRun, The6520TestAsksAllTenMarkedQuestionsAndPassesWithSix)
 TEST(InterviewRun, DrawsWithoutRepetitionReseedingBeforeEachDraw)
 {
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-        SeededRandom random(seed);
+        TTestRandom random(seed);
         TInterviewRun run(CivicsQuestions2025(), random);
         run.Start(TInterviewMode::Test2025);
         Answer(run, Repeat('R', 11) + Repeat('W', 9));
@@ -154,7 +120,7 @@ TEST(InterviewRun, DrawsWithoutRepetitionReseedingBeforeEachDraw)
         EXPECT_TRUE(std::all_of(asked.begin(), asked.end(), [](int n) { return n >= 1 && n <= 128; }));
     }
     // Each draw is one reseed and one number below the questions still left.
-    ScriptedRandom random({127, 126, 0});
+    TTestRandom random(TThen::First, {127, 126, 0});
     TInterviewRun run(CivicsQuestions2025(), random);
     run.Start(TInterviewMode::Test2025);
     Answer(run, "RR");
@@ -166,7 +132,7 @@ TEST(InterviewRun, DrawsWithoutRepetitionReseedingBeforeEachDraw)
 
 TEST(InterviewRun, EveryQuestionInListOrderNeverStopsAndKeepsATally)
 {
-    ScriptedRandom random;
+    TTestRandom random{TThen::First};
     TInterviewRun run(CivicsQuestions2025(), random);
     run.Start(TInterviewMode::EveryQuestion);
     EXPECT_EQ(run.MostQuestions(), 128);
@@ -191,7 +157,7 @@ TEST(InterviewRun, EveryQuestionInListOrderNeverStopsAndKeepsATally)
 TEST(InterviewRun, EveryQuestionShuffledIsTheSameOrderForTheSameSeed)
 {
     auto shuffled = [](std::uint64_t seed) {
-        SeededRandom random(seed);
+        TTestRandom random(seed);
         TInterviewRun run(CivicsQuestions2025(), random);
         run.Start(TInterviewMode::EveryQuestion, TQuestionOrder::Shuffled);
         Answer(run, Repeat('R', 128));
@@ -211,7 +177,7 @@ TEST(InterviewRun, EveryQuestionShuffledIsTheSameOrderForTheSameSeed)
 
 TEST(InterviewRun, OverruleChangesTheTallyAndTheEnd)
 {
-    ScriptedRandom random;
+    TTestRandom random{TThen::First};
     TInterviewRun run(CivicsQuestions2025(), random);
     run.Start(TInterviewMode::Test2025);
 
@@ -253,7 +219,7 @@ TEST(InterviewRun, OverruleChangesTheTallyAndTheEnd)
 
 TEST(InterviewRun, OwnAnswersAndOrderOfOperations)
 {
-    ScriptedRandom random({22}); // question 23, a senator of the learner's state
+    TTestRandom random(TThen::First, {22}); // question 23, a senator of the learner's state
     TInterviewRun run(CivicsQuestions2025(), random);
     EXPECT_THROW(run.Judge(TVerdict::Accepted), std::logic_error);
     EXPECT_THROW(run.Current(), std::logic_error);
@@ -279,9 +245,35 @@ TEST(InterviewRun, OwnAnswersAndOrderOfOperations)
     EXPECT_THROW(run.Result(), std::logic_error);
 }
 
+TEST(InterviewRun, ANotSureVerdictCountsOnlyWhenTheLearnerChooses)
+{
+    TTestRandom random{TThen::First};
+    TInterviewRun run(CivicsQuestions2025(), random);
+    run.Start(TInterviewMode::Test2025);
+    // GIVEN eight wrong, WHEN the judge is not sure of the ninth
+    Answer(run, Repeat('W', 8));
+    run.Judge(TVerdict::NotSure);
+    // THEN nothing is counted and the run cannot go on until the learner chooses
+    EXPECT_EQ(run.Current().count, TCount::None);
+    EXPECT_EQ(run.WrongCount(), 8);
+    EXPECT_FALSE(run.EndReached());
+    EXPECT_THROW(run.Next(), std::logic_error);
+    // WHEN the learner counts it wrong THEN that choice brings the stop rule's end, and it is no
+    // overrule of a judge that said neither
+    run.Count(TCount::Wrong);
+    EXPECT_TRUE(run.EndReached());
+    EXPECT_FALSE(run.Current().Overruled());
+    run.Count(TCount::Right);
+    EXPECT_FALSE(run.EndReached());
+    EXPECT_FALSE(run.Current().Overruled());
+    run.Next();
+    EXPECT_EQ(run.Asked()[8].count, TCount::Right);
+    EXPECT_EQ(run.Asked()[8].verdict, TVerdict::NotSure) << "the record keeps what the judge said and the choice";
+}
+
 TEST(InterviewRun, PractiseTheMissedOnesThenTryAgain)
 {
-    ScriptedRandom random;
+    TTestRandom random{TThen::First};
     TInterviewRun run(CivicsQuestions2025(), random);
     run.Start(TInterviewMode::Test2025);
     EXPECT_THROW(run.PractiseMissed(), std::logic_error); // not finished
@@ -309,9 +301,31 @@ TEST(InterviewRun, PractiseTheMissedOnesThenTryAgain)
     EXPECT_THROW(run.PractiseMissed(), std::logic_error); // nothing missed
 }
 
+TEST(InterviewRun, AReviewAsksItsQuestionsInTheirOrderWithoutStop)
+{
+    TTestRandom random{TThen::First};
+    TInterviewRun run(CivicsQuestions2025(), random);
+    EXPECT_THROW(run.Start(TInterviewMode::Review), std::logic_error);
+    EXPECT_THROW(run.StartReview({}), std::logic_error);
+    EXPECT_THROW(run.StartReview({5, 129}), std::logic_error);
+    const std::vector<int> plan{40, 3, 128, 77, 1, 2, 4, 5, 6, 9, 10};
+    run.StartReview(plan);
+    EXPECT_EQ(run.Mode(), TInterviewMode::Review);
+    EXPECT_EQ(run.MostQuestions(), 11);
+    Answer(run, Repeat('W', 11)); // no stop at 9 wrong
+    ASSERT_TRUE(run.Finished());
+    EXPECT_EQ(Numbers(run), plan);
+    EXPECT_EQ(run.Result().end, TRunEnd::Done);
+    run.TryAgain();
+    EXPECT_EQ(run.Current().number, 40);
+    run.StartReview({12}); // one question from the map
+    Answer(run, "R");
+    EXPECT_TRUE(run.Finished());
+}
+
 TEST(InterviewRun, TryAgainStartsAFreshRunOfTheSameMode)
 {
-    SeededRandom random(7);
+    TTestRandom random(7);
     TInterviewRun run(CivicsQuestions2025(), random);
     run.Start(TInterviewMode::Test6520);
     Answer(run, Repeat('R', 10));
@@ -331,7 +345,7 @@ TEST(InterviewRun, TryAgainStartsAFreshRunOfTheSameMode)
 
 TEST(InterviewRun, EndingEarlyKeepsWhatWasCountedAndNoPassMark)
 {
-    ScriptedRandom random;
+    TTestRandom random{TThen::First};
     TInterviewRun run(CivicsQuestions2025(), random);
     EXPECT_THROW(run.EndEarly(), std::logic_error); // no run
     run.Start(TInterviewMode::Test2025);

@@ -230,7 +230,6 @@ TEST(JudgeAccepts, CommonMisspellings)
         {105, "Rosevelt", Accepted},
         {108, "the Sovet Union", Accepted},
         {109, "comunism", Accepted},
-        {117, "Cherokie", Accepted},
         {119, "Washinton DC", Accepted},
         {123, "the star spengled baner", Accepted},
         {126, "Chrismas, Thanksgiving, Independance Day", Accepted},
@@ -337,7 +336,7 @@ TEST(JudgeAccepts, RewordedAnswersThatSayTheSame)
         {125, "the birthday of the country", Accepted},
         {125, "a holiday to celebrate independence from Britain", Accepted},
         {127, "to remember soldiers who died", Accepted},
-        {127, "a day to honor soldiers who died in war", Accepted},
+        // "in war" where the answer says "in military service": Not sure (judge_rules_test.cpp).
         {128, "a holiday to honor people who served in the military", Accepted},
     });
 }

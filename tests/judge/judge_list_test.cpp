@@ -138,11 +138,26 @@ TEST(JudgeList, JudgesOnlyTheFirstPartOfAnAnswerPastedInBulk)
     EXPECT_EQ(JudgeAnswer(2, "the Constitution " + megabyte), TVerdict::Accepted);
     EXPECT_EQ(JudgeAnswer(2, megabyte + " the Constitution"), TVerdict::NotAccepted);
     std::string longList;
-    while (longList.size() < judge::kJudgedBytes)
+    while (longList.size() < judge::kJudgedCharacters)
         longList += "New York, ";
     EXPECT_EQ(JudgeAnswer(81, longList + "New Jersey, Virginia, Georgia, Maryland"), TVerdict::NotAccepted)
-        << "the states after the first 400 bytes are not heard";
+        << "the states after the first 400 characters are not heard";
     EXPECT_EQ(JudgeAnswer(81, "New Jersey, Virginia, Georgia, Maryland, " + longList), TVerdict::Accepted);
+}
+
+TEST(JudgeList, JudgesWhatTheAnswerBoxHoldsInCharactersNotBytes)
+{
+    // Nearly 400 characters as the box counts them, about 450 bytes: the states at the end are
+    // heard with accented letters as they are in plain ones.
+    for (const auto &[repeated, last] :
+         {std::pair{"New York, ", "New Jersey, Virginia, Georgia, Maryland"},
+          std::pair{"N\u00E9w Y\u00F6rk, ", "N\u00E9w J\u00E9rsey, Virg\u00EDnia, Ge\u00F3rgia, M\u00E1ryland"}}) {
+        std::string typed;
+        for (int i = 0; i < 35; ++i)
+            typed += repeated;
+        typed += last;
+        EXPECT_EQ(JudgeAnswer(81, typed), TVerdict::Accepted) << typed.size() << " bytes";
+    }
 }
 
 // The judge of one question alone, for tools: no list, made-up questions.

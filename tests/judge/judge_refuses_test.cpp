@@ -110,7 +110,7 @@ TEST(JudgeRefuses, NearMisses)
         {7, "twenty-six", R::NothingHeard},
         {21, "50", R::NothingHeard},
         {22, "4 years", R::NothingHeard},
-        {22, "6 months", R::OtherFact},
+        {22, "6 months", R::OtherUnit},
         {24, "438", R::NothingHeard},
         {25, "4 years", R::NothingHeard},
         {27, "one", R::NothingHeard},

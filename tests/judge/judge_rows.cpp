@@ -22,6 +22,12 @@ const char *ReasonName(judge::TReason reason)
     case judge::TReason::Hedge: return "Hedge";
     case judge::TReason::OtherQuestion: return "OtherQuestion";
     case judge::TReason::TooFew: return "TooFew";
+    case judge::TReason::Opposite: return "Opposite";
+    case judge::TReason::OtherUnit: return "OtherUnit";
+    case judge::TReason::ChangedName: return "ChangedName";
+    case judge::TReason::OtherRole: return "OtherRole";
+    case judge::TReason::UnplacedWord: return "UnplacedWord";
+    case judge::TReason::NearName: return "NearName";
     }
     return "?";
 }
@@ -33,8 +39,10 @@ void ExpectRows(std::initializer_list<TJudgeRow> rows)
         const judge::TReason reason = BuiltInJudge().Hear(question, row.typed).reason;
         EXPECT_STREQ(ReasonName(reason), ReasonName(row.reason))
             << "question " << row.question << " (" << question.text << "), typed \"" << row.typed << "\"";
+        const bool unsure = row.reason == judge::TReason::UnplacedWord || row.reason == judge::TReason::NearName;
         const TVerdict expected = row.reason == judge::TReason::Accepted    ? TVerdict::Accepted
                                   : row.reason == judge::TReason::OwnAnswer ? TVerdict::OwnAnswer
+                                  : unsure                                  ? TVerdict::NotSure
                                                                             : TVerdict::NotAccepted;
         EXPECT_EQ(JudgeAnswer(row.question, row.typed), expected) << "question " << row.question << ", typed \""
                                                                   << row.typed << "\"";

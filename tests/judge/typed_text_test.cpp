@@ -41,31 +41,54 @@ TEST(FoldTypedText, TurnsWhatALearnerTypesIntoPlainLowerCaseText)
 
 TEST(JudgedPart, KeepsAnswersUpToTheBoundWhole)
 {
-    const std::string answer(kJudgedBytes, 'a');
+    const std::string answer(kJudgedCharacters, 'a');
     EXPECT_EQ(JudgedPart(answer), answer);
     EXPECT_EQ(JudgedPart("the Constitution"), "the Constitution");
 }
 
+TEST(JudgedPart, CountsCharactersNotBytes)
+{
+    // 400 characters, 800 bytes: what the answer box holds is judged whole.
+    std::string accented;
+    for (std::size_t i = 0; i < kJudgedCharacters / 4; ++i)
+        accented += "\u00E9\u00E8\u00E0 ";
+    ASSERT_EQ(accented.size(), kJudgedCharacters * 7 / 4);
+    EXPECT_EQ(JudgedPart(accented), accented);
+    const std::string emoji = std::string(kJudgedCharacters - 1, ' ') + "\U0001F44D";
+    EXPECT_EQ(JudgedPart(emoji), emoji);
+}
+
 TEST(JudgedPart, CutsALongerAnswerAtTheLastBreakBeforeTheBound)
 {
-    std::string typed;
-    while (typed.size() < kJudgedBytes - 3)
-        typed += "ab ";
-    const std::size_t afterLastBreak = typed.size();
-    typed += "constitution and more";
-    EXPECT_EQ(JudgedPart(typed), std::string_view(typed).substr(0, afterLastBreak));
+    for (const std::string_view unit : {"ab ", "\u00E9\u00E9 "}) {
+        std::string typed;
+        std::size_t characters = 0;
+        while (characters < kJudgedCharacters - 3) {
+            typed += unit;
+            characters += 3;
+        }
+        const std::size_t afterLastBreak = typed.size();
+        typed += "constitution and more";
+        EXPECT_EQ(JudgedPart(typed), std::string_view(typed).substr(0, afterLastBreak)) << unit;
+    }
 }
 
 TEST(JudgedPart, CutsOneEndlessWordAtTheBoundOnACharacterBoundary)
 {
-    EXPECT_EQ(JudgedPart(std::string(1'000'000, 'x')).size(), kJudgedBytes);
+    EXPECT_EQ(JudgedPart(std::string(1'000'000, 'x')).size(), kJudgedCharacters);
     std::string wide;
-    while (wide.size() < 2 * kJudgedBytes)
-        wide += "\u00E9";           // two bytes each, all letters
-    const std::string typed = "x" + wide; // odd: the bound falls inside a character
+    while (wide.size() < 4 * kJudgedCharacters)
+        wide += "\u00E9";            // two bytes each, all letters
+    const std::string typed = "x" + wide; // odd: a byte bound would fall inside a character
     const std::string_view part = JudgedPart(typed);
-    EXPECT_EQ(part.size(), kJudgedBytes - 1);
+    EXPECT_EQ(part.size(), 1 + 2 * (kJudgedCharacters - 1));
     EXPECT_EQ(FoldTypedText(part).find(' '), std::string::npos) << "no broken character";
+}
+
+TEST(JudgedPart, CountsABrokenByteAsOneCharacterSoPastedBytesStayBounded)
+{
+    const std::string broken(1'000'000, '\x80');
+    EXPECT_EQ(JudgedPart(broken).size(), kJudgedCharacters);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST(WordClasses, TellFillerLightWordsNegationsAndDoubts)
     for (const std::string_view word : {"people", "americans", "country", "day", "#us"})
         EXPECT_TRUE(IsLightWord(Stem(word))) << word;
     EXPECT_FALSE(IsLightWord(Stem("citizens")));
-    for (const std::string_view word : {"not", "no", "never", "nobody", "nor"})
+    for (const std::string_view word : {"not", "no", "never", "nobody", "nor", "refused"})
         EXPECT_TRUE(IsNegation(word)) << word;
     EXPECT_FALSE(IsNegation("stop")) << "implies a negation in an answer, says none in a typed one";
     EXPECT_TRUE(IsDoubtWord("sure"));

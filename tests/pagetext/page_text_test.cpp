@@ -152,7 +152,7 @@ TEST(PageText, EveryPictureAndStyleSheetIsCountedHoweverItIsNamed)
     // import's too.
     EXPECT_EQ(cost.pictures, 1u + 1u + 2u + 2u + 2u + 2u + 1u + 2u);
     EXPECT_EQ(cost.styleSheets, 2u); // s.css and u.css: not for print, not of another type, not without an address
-    EXPECT_EQ(cost.styleRuleUnits, 4u);
+    EXPECT_EQ(cost.styleRuleUnits, 11u); // separators, and what may be parts of selectors: dots, a colon, blanks between words
     // body, table, tr, td, th beside it, img; p, the style in it, and three links, each
     // holding the next as the toolkit reads them.
     EXPECT_EQ(cost.ancestorVisits, 1u + 2u + 3u + 4u + 4u + 5u + 2u + 3u + 3u + 4u + 5u);
@@ -270,8 +270,12 @@ TEST(StyleSheet, LeadingImportsAreReadAsTheToolkitReadsThem)
 
 TEST(StyleSheet, RulesAndPicturesAreCountedFromAbove)
 {
-    EXPECT_EQ(StyleRuleUnits("p, b { color: red; margin: 0 } i{}"), 6u);
-    EXPECT_EQ(StyleRuleUnits("p\\7b color: red }"), 2u); // an escape may be a brace
+    EXPECT_EQ(StyleRuleUnits("p, b { color: red; margin: 0 } i{}"), 8u);
+    // Each simple selector and combinator of a selector.
+    EXPECT_EQ(StyleRuleUnits("[a][b][c]{}"), 5u);
+    EXPECT_EQ(StyleRuleUnits(".a.b.c{}"), 5u);
+    EXPECT_EQ(StyleRuleUnits("a b  c > d{}"), 7u);
+    EXPECT_EQ(StyleRuleUnits("p\\7b color: red }"), 4u); // an escape may be a brace
     EXPECT_EQ(PicturesAtMost("background: URL(a.png); list-style: url( 'b.png' )"), 2u);
     EXPECT_EQ(PicturesAtMost("background: \\75rl(a.png)"), 1u);
 }

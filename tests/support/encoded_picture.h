@@ -36,4 +36,17 @@ inline QByteArray JpegWithScans(int side, int scans)
     return jpeg.left(end) + jpeg.mid(lastScan, end - lastScan).repeated(std::max(0, scans - present)) + "\xFF\xD9";
 }
 
+// An SVG picture of the given side: as many squares over all of it, half clear, each drawn
+// over the last (each a pass over every pixel), and what else it is given inside.
+inline QByteArray SvgPicture(int side, int squares, const QByteArray &inside = {})
+{
+    const QByteArray size = QByteArray::number(side);
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+                     + size + "\" height=\"" + size + "\">";
+    for (int i = 0; i < squares; ++i)
+        svg += "<rect width=\"" + size + "\" height=\"" + size + "\" fill=\"#" + QByteArray::number(0x100000 + i * 97, 16)
+               + "\" fill-opacity=\".5\"/>";
+    return svg + inside + "</svg>";
+}
+
 } // namespace oathmark::test

@@ -3,12 +3,13 @@
 
 #include "application.h"
 #include "interview_page.h"
-#include "random_source.h"
 #include "seams.h"
+#include "test_random.h"
 
 #include <QList>
 #include <QLocale>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,45 +19,9 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace oathmark::test {
-
-// Random draws a test knows: the bank questions given to DrawQuestions first, then those of a
-// fixed seed, so that the same seed draws the same questions again. Reseeding changes nothing;
-// each reseed, which the test run makes once before every draw, is told to onDraw.
-class TTestRandom final : public TRandomSource {
-public:
-    explicit TTestRandom(std::uint64_t seed = 1) : generator_(seed) {}
-
-    // The test run's next draws are these bank questions (1 to 96), in this order: the run
-    // draws bank question Below(96) + 1.
-    void DrawQuestions(std::initializer_list<std::int32_t> questions)
-    {
-        for (const std::int32_t q : questions)
-            script_.push_back(q - 1);
-    }
-
-    void Reseed() override
-    {
-        if (onDraw)
-            onDraw();
-    }
-    std::int32_t Below(std::int32_t count) override
-    {
-        if (!script_.empty()) {
-            const std::int32_t scripted = script_.front();
-            script_.pop_front();
-            return scripted;
-        }
-        return static_cast<std::int32_t>(generator_() % static_cast<std::uint64_t>(count));
-    }
-
-    std::function<void()> onDraw;
-
-private:
-    TSplitMix64 generator_;
-    std::deque<std::int32_t> script_;
-};
 
 // Keeps the links that would go to the desktop's browser or mail program.
 class TLinkRecorder {
@@ -140,7 +105,11 @@ public:
     {
         return {random, [this] { return now; }, links.Opener(),
                 [this] { return locale.value_or(QLocale::system()); }, speech.Factory(), pages,
-                [this] { return date; }, reportError};
+                [this] { return date; }, reportError, [this] { return RecordFolder(); },
+                confirm ? confirm : [this](QWidget *, const QString &, const QString &text, const QString &) {
+                    confirmations << text;
+                    return confirmAnswer;
+                }};
     }
 
     TTestRandom random;
@@ -155,6 +124,25 @@ public:
     ui::TErrorReporter reportError = [](const QString &message) {
         static_cast<ui::TApplication *>(QCoreApplication::instance())->Errors().Report(message);
     };
+    // Where the learner's record is kept: a scratch folder of its own, made when first asked
+    // for; a test may name another, or one that throws, to see the record refused.
+    std::function<std::string()> recordFolder;
+    // What the page asked before something that cannot be undone, and the learner's answer;
+    // a test may hand in the real box instead.
+    QStringList confirmations;
+    bool confirmAnswer = false;
+    ui::TConfirmer confirm;
+
+private:
+    std::string RecordFolder()
+    {
+        if (recordFolder)
+            return recordFolder();
+        if (!scratchRecord_)
+            scratchRecord_ = std::make_unique<QTemporaryDir>();
+        return scratchRecord_->path().toStdString();
+    }
+    std::unique_ptr<QTemporaryDir> scratchRecord_;
 };
 
 } // namespace oathmark::test

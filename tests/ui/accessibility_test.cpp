@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qtest_oathmark.h"
 #include "sight.h"
+#include "html_view.h"
 #include "study_page.h"
 #include "url_label.h"
 #include "window_states.h"
@@ -9,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
+#include <QTextBrowser>
 
 using namespace oathmark;
 using namespace oathmark::test;
@@ -195,6 +198,24 @@ private slots:
         QVERIFY2(said.contains(question->text()), qPrintable(Describe(QApplication::focusWidget()) + u' ' + said));
         for (int k = 1; k <= 4; ++k)
             QVERIFY(Accessible(window_->Option(k))->text(QAccessible::Description).contains(question->text()));
+    }
+
+    // GIVEN a guide WHEN Tab walks its links THEN each is said by its text.
+    void guideLinksAreSaidAsTabReachesThem()
+    {
+        ui::TStudyPage *study = window_->Form().StudyPage();
+        window_->Show(study);
+        QTextBrowser *view = study->View();
+        view->setFocus(Qt::TabFocusReason);
+        QStringList said;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), view);
+            said << Accessible(view)->text(QAccessible::Description);
+            QVERIFY2(said.last().startsWith(QStringLiteral("Link: ")) && said.last().size() > 7, qPrintable(said.last()));
+            QVERIFY(said.last().endsWith(view->textCursor().selectedText().simplified()));
+        }
+        QCOMPARE(QSet<QString>(said.begin(), said.end()).size(), 3);
     }
 
     void onlyTheFocusIsFocused_data() { TWindowInStates::AddStateRows(); }

@@ -2,6 +2,7 @@
 // The content pages as the program shows them, run from the folder that holds them: every
 // answer fits the revealed answer view, every link of a guide finds its anchor and scrolls its
 // question's heading into sight, and the limits that keep hostile pages out change nothing of ours.
+#include "document_cost.h"
 #include "html_view.h"
 #include "page_text.h"
 #include "qtest_oathmark.h"
@@ -123,6 +124,24 @@ private slots:
         QVERIFY(cost.pictures * 5 <= limits.pictures);
         QVERIFY(cost.elements * 5 <= limits.elements);
         QVERIFY(cost.textBytes * 5 <= limits.textBytes);
+        // And the document the toolkit builds from them.
+        QTextDocument document;
+        document.setHtml(QString::fromStdString(html));
+        const TDocumentCost built = MeasureDocument(document);
+        const TDocumentLimits most;
+        qInfo("%s: %zu fonts, %zu families, %.0f px longest length, %.0f px font, %.0f %%, %.0f x %.0f px", qPrintable(page),
+              built.fonts, built.fontFamilies, built.longestLength, built.largestFont, built.largestPercentage, built.width,
+              built.height);
+        QVERIFY(built.deepestTableNesting * 5 <= most.deepestTableNesting);
+        QVERIFY(built.tableCells * 5 <= most.tableCells);
+        QVERIFY(built.floats * 5 <= most.floats);
+        QVERIFY(built.fonts * 5 <= most.fonts);
+        QVERIFY(built.fontFamilies * 5 <= most.fontFamilies);
+        QVERIFY(built.longestLength * 5 <= most.longestLength);
+        QVERIFY(built.largestFont * 5 <= most.largestFont);
+        QVERIFY(built.largestPercentage * 5 <= most.largestPercentage);
+        QVERIFY(built.height * 5 <= most.height);
+        QVERIFY(built.width * 5 <= most.width);
     }
 
     void guideLinksFindTheirAnchors_data()

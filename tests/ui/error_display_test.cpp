@@ -8,7 +8,9 @@
 #include "test_page.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -124,6 +126,34 @@ private slots:
         QTRY_COMPARE(seenTitle, App().Title());
         QCOMPARE(seenText, QStringLiteral("Stream write error."));
         QCOMPARE(seenIcon, QMessageBox::Critical);
+    }
+
+    // A long path is broken for the box to wrap it, invisibly; copied, it is the real path.
+    void aPathCopiedFromTheBoxIsTheRealPath()
+    {
+        const QString message =
+            QStringLiteral("Cannot create file \"/home/learner/.local/state/oathmark-with-a-long-name/result.html\". "
+                           "No space left on device.");
+        QString shown, copiedAll, copiedPart;
+        TBoxCloser closer;
+        closer.whileOpen = [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            shown = box->text();
+            // Selected in the box's text and copied, as a learner would.
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByKeyboard);
+            label->setSelection(0, int(shown.size()));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            copiedAll = QApplication::clipboard()->text();
+            label->setSelection(20, 60);
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            copiedPart = QApplication::clipboard()->text();
+        };
+        RunGuarded(seams_.reportError, [&] { throw std::runtime_error(message.toStdString()); });
+        QTRY_COMPARE(closer.boxes.size(), 1);
+        QVERIFY2(shown.contains(QChar(0x200B)), qPrintable(shown)); // broken for display
+        QCOMPARE(copiedAll, message);
+        QCOMPARE(copiedPart, QString(shown.mid(20, 60)).remove(QChar(0x200B)));
     }
 
     void errorRaisedWhileABoxIsOpenIsDropped()

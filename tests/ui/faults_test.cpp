@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,7 @@ namespace {
 
 using oathmark::test::Encoded;
 using oathmark::test::JpegWithScans;
+using oathmark::test::SvgPicture;
 
 // How much more memory a hostile page may cost; an unbounded read grows without end. Under
 // AddressSanitizer freed memory is held back for a while, so the same page costs more. And how
@@ -129,7 +131,7 @@ QByteArray UniversalRules()
 }
 
 // Files a hostile page comes with, by their path in the working folder; "->" and a target
-// makes a symbolic link.
+// makes a symbolic link, "|" a named pipe.
 using TFiles = QMap<QString, QByteArray>;
 
 void MakeFiles(const TFiles &files)
@@ -138,6 +140,10 @@ void MakeFiles(const TFiles &files)
         QDir().mkpath(QFileInfo(it.key()).path());
         if (it.value().startsWith("->")) {
             QVERIFY(QFile::link(QString::fromUtf8(it.value().mid(2)), it.key()));
+            continue;
+        }
+        if (it.value() == "|") {
+            QCOMPARE(::mkfifo(QFile::encodeName(it.key()).constData(), 0644), 0);
             continue;
         }
         QFile file(it.key());
@@ -196,6 +202,14 @@ TFiles PulledInFiles(const QString &kind)
         files.insert(QStringLiteral("answers/wide.png"), Picture(4096, 2040));
     } else if (kind == QLatin1String("deep picture")) {
         files.insert(QStringLiteral("answers/deep.png"), Picture(4096, 2048, QImage::Format_RGBA64));
+    } else if (kind == QLatin1String("heavy svg")) {
+        files.insert(QStringLiteral("answers/heavy.svg"), SvgPicture(2800, 5000));
+        files.insert(QStringLiteral("answers/heavy.png"), SvgPicture(2800, 5000));
+    } else if (kind == QLatin1String("svg naming a pipe")) {
+        const QByteArray pipe = QFile::encodeName(QDir::current().filePath(QStringLiteral("answers/pipe")));
+        files.insert(QStringLiteral("answers/pipe"), "|");
+        files.insert(QStringLiteral("answers/pipe.svg"),
+                     SvgPicture(64, 1, "<image width=\"64\" height=\"64\" xlink:href=\"" + pipe + "\"/>"));
     } else if (kind == QLatin1String("links to the top")) {
         files.insert(QStringLiteral("answers/root"), "->/");
     } else if (kind == QLatin1String("outside")) {
@@ -305,6 +319,7 @@ private slots:
         const QString guide = form->StudyPage()->View()->toPlainText();
         QVERIFY(guide.contains(QStringLiteral("This page is not available")));
         QVERIFY(guide.contains(QDir(scratch_->Path()).filePath(QStringLiteral("study/1.html"))));
+        QVERIFY(guide.contains(QStringLiteral("Start Oathmark from the folder that holds its study and answers folders.")));
         QCOMPARE(OneQuestionTest(*form), QStringList());
         QVERIFY(QFile::exists(QStringLiteral("result.html")));
     }
@@ -362,7 +377,11 @@ private slots:
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].endsWith(message), qPrintable(errors[0]));
         QCOMPARE(form->EnsureTestPage()->Run().AskedCount(), 0);
-        QCOMPARE(view->toPlainText(), QStringLiteral("The report of this test could not be saved."));
+        // After a full disk the last report is there, whole, and the view says so.
+        QCOMPARE(view->toPlainText(), fault == QLatin1String("full")
+                                          ? QStringLiteral("The report of this test could not be saved. "
+                                                           "The report of the last test is kept.")
+                                          : QStringLiteral("The report of this test could not be saved."));
         if (fault == QLatin1String("full")) {
             QCOMPARE(ReadAll(report), lastReport); // whole, not cut to what fitted
             QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{report}); // nothing left behind
@@ -529,6 +548,19 @@ private slots:
             << "answers/1.html" << "file" << shown + "<img src=\"wide.png\">" << "wide picture" << "Shown.";
         QTest::newRow("a picture of 16 bits a channel")
             << "answers/1.html" << "file" << shown + "<img src=\"deep.png\">" << "deep picture" << "Shown.";
+        // Links whose targets lose their blanks: all trimmed in one edit of the page.
+        QTest::newRow("4,000 links with a blank before the target")
+            << "answers/1.html" << "file" << shown + Numbered("<a href=\" https://www.uscis.gov/%\">l</a> ", 0, 4000) << none
+            << "Shown.";
+        // Pictures in formats our content does not use are never decoded: an SVG takes any time
+        // and memory, and reads what files it names itself.
+        QTest::newRow("an SVG of 5,000 squares over 2,800 pixels a side")
+            << "answers/1.html" << "file" << shown + "<img src=\"heavy.svg\">" << "heavy svg" << "Shown.";
+        QTest::newRow("an SVG named as a PNG")
+            << "answers/1.html" << "file" << shown + "<img src=\"heavy.png\">" << "heavy svg"
+            << "Shown.";
+        QTest::newRow("an SVG naming a pipe nobody writes")
+            << "answers/1.html" << "file" << shown + "<img src=\"pipe.svg\">" << "svg naming a pipe" << "Shown.";
         // Markup read as the toolkit reads it.
         QTest::newRow("tables after a blank after <") << "answers/1.html" << "file"
                                                       << Repeated("< table><tr><td>", 24) + "x" << none
@@ -549,6 +581,40 @@ private slots:
         QTest::newRow("cells spanning 40 million columns")
             << "answers/1.html" << "file" << "<table><tr>" + Repeated("<td colspan=20480>", 2000) << none
             << "It is too complex to show: too many table cells";
+        // Table sections inside cells: the document the toolkit builds nests them far deeper
+        // than the markup reads (317 bytes once blocked the window for a minute).
+        QTest::newRow("table sections inside cells as the first guide")
+            << "study/1.html" << "file" << Repeated("<td><tfoot><p><td><tr><p><td", 11) << none
+            << "It is too complex to show: tables nested too deep";
+        QTest::newRow("table sections inside cells as an answer")
+            << "answers/1.html" << "file" << Repeated("<td><thead><p><td><tr><p><td", 11) << none
+            << "It is too complex to show: tables nested too deep";
+        // Lengths past what the toolkit lays out: the window would never appear.
+        QTest::newRow("a margin of 8,400,000 pixels as the first guide")
+            << "study/1.html" << "file" << QByteArray("<p style=\"margin-top:8400000px\">x</p>") << none
+            << "It is too complex to show: a length too long";
+        QTest::newRow("15,000 breaks at 600 pixels")
+            << "study/1.html" << "file" << "<p style=\"line-height:600px\">" + Repeated("<br>", 15000) << none
+            << "It is too complex to show: taller than can be laid out";
+        QTest::newRow("1,200 letters at 30,000 pixels")
+            << "study/1.html" << "file" << "<p style=\"font-size:30000px\">" + Repeated("x ", 1200) << none
+            << "It is too complex to show: a font too large";
+        // Costs the toolkit pays for what no other limit counts.
+        QTest::newRow("6,500 spans of distinct font sizes")
+            << "answers/1.html" << "file" << Numbered("<b style=font-size:1.%pt>x</b>", 0, 6500) << none
+            << "It is too complex to show: too many fonts";
+        QTest::newRow("a rule of 15,000 attribute selectors")
+            << "answers/1.html" << "file" << "<style>" + Repeated("[a]", 15000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000) << none
+            << "It is too complex to show: style rules too many";
+        QTest::newRow("8,000 chained class selectors")
+            << "answers/1.html" << "file" << "<style>" + Repeated(".a", 8000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000) << none
+            << "It is too complex to show: style rules too many";
+        QTest::newRow("1,999 floating tables")
+            << "answers/1.html" << "file" << Repeated("<table style=\"float:left\"><tr><td>x</td></tr></table>", 1999)
+            << none << "It is too complex to show: too many floating";
+        QTest::newRow("5,000 missing font families")
+            << "answers/1.html" << "file" << Numbered("<span style=\"font-family:missing%\">x</span>", 0, 5000) << none
+            << "It is too complex to show: too many font families";
     }
     void hostilePagesNeitherBlockNorExhaust()
     {
@@ -558,6 +624,8 @@ private slots:
         QFETCH(QString, files);
         QFETCH(QString, shown);
         if (!InRowProcess()) {
+            if (files.contains(QLatin1String("svg")) && !QImageReader::supportedImageFormats().contains("svg"))
+                QSKIP("no SVG decoder here (libqt6svg6 has it), so the row would show nothing whatever the view does");
             WorkInWithOnePageReplaced(page);
             if (kind.startsWith(QLatin1Char('/')))
                 QVERIFY(QFile::link(kind, page));
@@ -582,6 +650,8 @@ private slots:
         QString text = view->toPlainText();
         text.remove(QChar(0x200B));
         QVERIFY2(text.contains(shown), qPrintable(text.left(300)));
+        // A page that is there but cannot be shown is not mended by starting elsewhere.
+        QVERIFY2(!text.contains(QStringLiteral("Start Oathmark from the folder")), qPrintable(text.left(300)));
 
         // Another question, and back: the hostile page never stays under a question it does not
         // belong to.

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBrowser>
@@ -228,6 +229,11 @@ private slots:
         QVERIFY(missed->isVisible());
         QVERIFY(missed->toHtml().contains(GuideLink(2)));
         QVERIFY(!missed->toPlainText().contains(QStringLiteral("3. ")));
+        missed->setFocus(Qt::TabFocusReason); // its link is said as Tab reaches it
+        Press(Qt::Key_Tab);
+        QCOMPARE(Said(missed, QAccessible::Description), QStringLiteral("Link: Open question 2 in the study guide"));
+        Press(Qt::Key_Tab); // on to Try again
+        QCOMPARE(Said(missed, QAccessible::Description), QString());
         QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
         QVERIFY(Said(QApplication::focusWidget(), QAccessible::Description).startsWith(QStringLiteral("Ended early.")));
         Press(Qt::Key_M, Qt::AltModifier);
@@ -268,6 +274,58 @@ private slots:
         Press(Qt::Key_T, Qt::AltModifier);
         QCOMPARE(Page().ShownQuestion(), 7);
         QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of up to 20"));
+    }
+    // GIVEN a question WHEN Ctrl+plus, wherever the focus is on the page THEN the question, the
+    // answer and the accepted answers grow together; Ctrl+0 sets them back.
+    void zoomEnlargesTheQuestionAndTheAnswers()
+    {
+        QVERIFY(Page().Text("ZoomHint").contains(QStringLiteral("Ctrl+plus")));
+        Start2025({3, 4});
+        auto *question = Page().Find<QLabel>("QuestionText");
+        auto *box = Page().Find<QLineEdit>("AnswerBox");
+        auto *answers = Page().Find<QTextBrowser>("AnswersView");
+        const int questionPixels = question->font().pixelSize();
+        const QFont boxFont = box->font();
+        const auto boxSize = [](const QFont &f) { return f.pixelSize() > 0 ? qreal(f.pixelSize()) : f.pointSizeF(); };
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        Press(Qt::Key_Plus, Qt::ControlModifier); // 150 %
+        QCOMPARE(question->font().pixelSize(), qRound(questionPixels * 1.5));
+        QVERIFY(qAbs(boxSize(box->font()) - boxSize(boxFont) * 1.5) <= 0.5);
+        Type(TInterviewDriver::RightAnswer(3));
+        Press(Qt::Key_Return);
+        const int answerPixels = answers->document()->defaultFont().pixelSize();
+        QVERIFY(answerPixels > 0);
+        answers->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Minus, Qt::ControlModifier); // from the answers too: 125 %
+        QCOMPARE(question->font().pixelSize(), qRound(questionPixels * 1.25));
+        QVERIFY(answers->document()->defaultFont().pixelSize() < answerPixels);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return); // the next question keeps the zoom
+        QCOMPARE(question->font().pixelSize(), qRound(questionPixels * 1.25));
+        Press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(question->font().pixelSize(), questionPixels);
+        QCOMPARE(box->font(), boxFont);
+    }
+    // GIVEN a question WHEN it is checked, counted and the next one comes THEN the pane keeps
+    // its places: nothing moves, the verdict and the answers appear where their room was.
+    void theQuestionPaneKeepsItsPlaces()
+    {
+        Start2025({3, 4});
+        const char *const placed[] = {"AnswerBox", "VerdictText", "AnswersView", "CountRightButton", "NextButton"};
+        QList<QRect> before;
+        for (const char *name : placed)
+            before << QRect(Page().Find<QWidget>(name)->mapTo(Page().Page(), QPoint(0, 0)), Page().Find<QWidget>(name)->size());
+        Type(TInterviewDriver::RightAnswer(3));
+        Press(Qt::Key_Return);
+        QVERIFY(Page().Find<QWidget>("AnswersView")->isVisible());
+        for (std::size_t i = 0; i < std::size(placed); ++i) {
+            QWidget *w = Page().Find<QWidget>(placed[i]);
+            QCOMPARE(QRect(w->mapTo(Page().Page(), QPoint(0, 0)), w->size()), before[static_cast<qsizetype>(i)]);
+        }
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().ShownQuestion(), 4);
+        QWidget *box = Page().Find<QWidget>("AnswerBox");
+        QCOMPARE(QRect(box->mapTo(Page().Page(), QPoint(0, 0)), box->size()), before[0]);
     }
 };
 

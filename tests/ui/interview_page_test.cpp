@@ -4,7 +4,9 @@
 #include "interview_driver.h"
 #include "scratch_folder.h"
 #include "study_page.h"
+#include "page_palette.h"
 #include "widget_factories.h"
+#include "window_tabs.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -152,10 +154,7 @@ private slots:
     {
         oathmark::test::TTestSeams seams;
         TForm1 form(seams.Seams());
-        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "2025 Interview", "About"};
-        QCOMPARE(form.PageControl()->count(), 5);
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(form.PageControl()->tabText(i), captions[i]);
+        QCOMPARE(oathmark::test::TabCaptions(*form.PageControl()), oathmark::test::kTabCaptions);
         QVERIFY(!form.findChild<TInterviewPage *>());
         form.show();
         form.PageControl()->setCurrentIndex(3);
@@ -194,7 +193,7 @@ private slots:
         AnswerInTurn(asked, [](int) { return true; });
         QCOMPARE(Page().Text("ResultText"), QStringLiteral("Passed"));
         QCOMPARE(Page().Text("ResultCounts"), QStringLiteral("12 right, 0 wrong. 12 right pass the 2025 test."));
-        QCOMPARE(Page().Find<QLabel>("ResultText")->palette().color(QPalette::WindowText), kGreen);
+        QCOMPARE(Page().Find<QLabel>("ResultText")->palette().color(QPalette::WindowText), kDeepGreen);
         QVERIFY(!Page().Find<QTextBrowser>("MissedView")->isVisible());
         QVERIFY(!Page().Find<QPushButton>("PractiseMissedButton")->isVisible());
         // The end is announced where the focus lands.
@@ -211,7 +210,7 @@ private slots:
         Start2025(asked);
         AnswerInTurn(asked, [](int k) { return k % 3 == 0; });
         QCOMPARE(Page().Text("ResultText"), QStringLiteral("Not passed"));
-        QCOMPARE(Page().Find<QLabel>("ResultText")->palette().color(QPalette::WindowText), kRed);
+        QCOMPARE(Page().Find<QLabel>("ResultText")->palette().color(QPalette::WindowText), kDeepRed);
         QCOMPARE(Page().Text("ResultCounts"),
                  QStringLiteral("5 right, 9 wrong. The officer stops at 9 wrong, or after 20 questions."));
         const QString missed = Page().Find<QTextBrowser>("MissedView")->toPlainText();
@@ -277,7 +276,7 @@ private slots:
         Type(TInterviewDriver::RightAnswer(1));
         Press(Qt::Key_Return);
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
-        QCOMPARE(Page().Find<QLabel>("VerdictText")->palette().color(QPalette::WindowText), kGreen);
+        QCOMPARE(Page().Find<QLabel>("VerdictText")->palette().color(QPalette::WindowText), kDeepGreen);
         QCOMPARE(Page().Text("SaidText"), QStringLiteral("You said: “%1”").arg(TInterviewDriver::RightAnswer(1)));
         Press(Qt::Key_W, Qt::AltModifier); // Count it wrong
         QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 1 wrong — question 1 of up to 20"));
@@ -488,6 +487,16 @@ private slots:
         QVERIFY(Page().Text("SaidText").size() < 200);
         Press(Qt::Key_Return);
         QVERIFY(Page().ShownQuestion() != 0);
+    }
+
+    void pastedLinesAreSaidOnOneLine()
+    {
+        Start2025({1});
+        QApplication::clipboard()->setText(QStringLiteral("George\nWashington\r\n\r\nthe first"));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        Press(Qt::Key_Return);
+        // The label shows the paste's line breaks as blanks, on one line.
+        QCOMPARE(Page().Text("SaidText"), QStringLiteral("You said: “George Washington the first”"));
     }
 
     void tabOrderAndNamesInEachState()

@@ -112,7 +112,7 @@ private slots:
         Open({2});
         oathmark::test::TErrorRecorder errors;
         Press(Qt::Key_Q, Qt::AltModifier);
-        ExpectSpeechOff(QStringLiteral("Reading aloud is not available: No English voice is installed."));
+        ExpectSpeechOff(QStringLiteral("No English voice is installed."));
         QCOMPARE(seams_->speech.said, QStringList());
         QCOMPARE(errors.Messages(), QStringList()); // a state shown, not an error
         ExpectPageWorks();
@@ -183,7 +183,8 @@ private slots:
         QTest::mouseClick(Page().Find<QPushButton>("StartButton"), Qt::LeftButton);
         QTest::mouseClick(ReadAloud(), Qt::LeftButton);
         QVERIFY(!ReadAloud()->isEnabled());
-        QVERIFY(Page().Text("SpeechStatus").contains(QStringLiteral("The speech part of Oathmark could not be loaded")));
+        QCOMPARE(Page().Text("SpeechStatus"), QStringLiteral("The speech part of Oathmark is missing or damaged. "
+                                                             "Reinstall Oathmark to hear the questions read aloud."));
         ExpectPageWorks();
     }
 

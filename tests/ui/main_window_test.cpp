@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "qtest_oathmark.h"
 #include "study_page.h"
+#include "window_tabs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,10 +51,7 @@ private slots:
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(form.PageControl()->geometry(), QRect(4, 3, 748, 422));
 
-        const QStringList captions = {"Study Guide", "Practice Section", "Test Yourself", "2025 Interview", "About"};
-        QCOMPARE(form.PageControl()->count(), 5);
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(form.PageControl()->tabText(i), captions[i]);
+        QCOMPARE(oathmark::test::TabCaptions(*form.PageControl()), oathmark::test::kTabCaptions);
         QCOMPARE(form.PageControl()->currentIndex(), 0);
 
         form.EnsureTestPage(); // built on first use

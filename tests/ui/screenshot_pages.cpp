@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,6 +100,29 @@ void RehearseInterview(TForm1 &form, oathmark::test::TTestRandom &random, const 
         QTest::mouseClick(Control<QPushButton>(page, "NextButton"), Qt::LeftButton);
     }
     Save(form, folder, QStringLiteral("11-interview-not-passed"));
+    QTest::mouseClick(Control<QPushButton>(page, "ShowProgressButton"), Qt::LeftButton);
+    Save(form, folder, QStringLiteral("12-interview-progress"));
+}
+
+// Three weeks of study before the day the pictures show (15 December 2026), and an interview
+// date: the map has questions of every kind.
+void WriteWeeksOfStudy(const QString &recordFolder)
+{
+    QFile record(QDir(recordFolder).filePath(QStringLiteral("progress.txt")));
+    if (!record.open(QIODevice::WriteOnly))
+        return;
+    QByteArray text = "oathmark progress 1\n";
+    const QDate first(2026, 11, 24);
+    for (int day = 0; day < 21; ++day) {
+        const QByteArray date = first.addDays(day).toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        for (int q = 1 + (day % 3) * 5; q <= 100; q += 3 + day % 4) {
+            const bool right = (q * 7 + day) % 5 != 0;
+            text += "answer " + date + "T18:" + QByteArray::number(10 + q % 50) + ":00 " + QByteArray::number(q) +
+                    (right ? " right typed every\n" : " wrong typed every\n");
+        }
+    }
+    text += "interview 2027-02-09\n";
+    record.write(text);
 }
 
 } // namespace
@@ -111,6 +136,9 @@ int main(int argc, char *argv[])
 
     // The same questions every time, so that two sets of pictures can be compared.
     oathmark::test::TTestSeams seams;
+    QTemporaryDir recordFolder;
+    WriteWeeksOfStudy(recordFolder.path());
+    seams.recordFolder = [&] { return recordFolder.path().toStdString(); };
     TForm1 form(seams.Seams());
     form.show();
     form.activateWindow();

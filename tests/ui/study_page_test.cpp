@@ -6,6 +6,7 @@
 #include "study_page.h"
 
 #include <QComboBox>
+#include <QTextBlock>
 
 using namespace oathmark;
 using namespace oathmark::ui;
@@ -29,6 +30,37 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.StudyPage()->Chooser());
         QTest::keyClick(form.StudyPage()->Chooser(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), view);
+    }
+
+    void eachQuestionOpensInTheGuideThatTeachesIt_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("guide"); // the chooser's item: 0 history, 1 government
+        QTest::newRow("first") << 1 << 1;
+        QTest::newRow("last of the government guide") << 72 << 1;
+        QTest::newRow("first of the history guide") << 73 << 0;
+        QTest::newRow("last") << 128 << 0;
+    }
+    void eachQuestionOpensInTheGuideThatTeachesIt()
+    {
+        QFETCH(int, number);
+        QFETCH(int, guide);
+        // GIVEN the page alone, showing the other guide
+        TStudyPage page(seams_.Seams());
+        page.resize(748, 398);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.Chooser()->setCurrentIndex(1 - guide);
+        page.ComboBox1Change();
+        // WHEN a question's guide is opened
+        page.OpenGuideAt(number);
+        // THEN the chooser names the guide that teaches it, shown at the question's heading,
+        // and the keyboard is in the guide
+        QCOMPARE(page.Chooser()->currentIndex(), guide);
+        QVERIFY(page.View()->CurrentPath().endsWith(QStringLiteral("study/%1.html").arg(guide + 1)));
+        const QTextBlock top = page.View()->cursorForPosition(QPoint(5, 5)).block();
+        QVERIFY2(top.text().startsWith(QStringLiteral("%1.").arg(number)), qPrintable(top.text()));
+        QCOMPARE(QApplication::focusWidget(), page.View());
     }
 
     // Following a link from one guide into the other, and back: the chooser always names the

@@ -83,6 +83,27 @@ class TestPageTest : public QObject {
         QVERIFY(Find<QPlainTextEdit>("Memo2")->isVisible());
     }
 
+    // A run of three by mouse: the first and last answered right, the second wrong.
+    static constexpr int kAsked[] = {42, 7, 90};
+    void StartRunOfThree()
+    {
+        Draws({kAsked[0], kAsked[1], kAsked[2], 13});
+        TypeLength(QStringLiteral("3"));
+        QTest::mouseClick(Start(), Qt::LeftButton);
+    }
+    void AnswerByMouse(int q, bool right)
+    {
+        Choose(right ? Right(q) : Wrong(q));
+        QTest::mouseClick(Submit(), Qt::LeftButton);
+    }
+    void RunThreeByMouse()
+    {
+        StartRunOfThree();
+        const bool answers[] = {true, false, true};
+        for (int k = 0; k < 3; ++k)
+            AnswerByMouse(kAsked[k], answers[k]);
+    }
+
 private slots:
     void init()
     {
@@ -124,32 +145,44 @@ private slots:
                                 "the test!\" button."));
     }
 
-    void wholeRunOfThreeByMouse()
+    void startUncoversTheFirstQuestion()
     {
-        const int asked[] = {42, 7, 90};
-        Draws({asked[0], asked[1], asked[2], 13});
-        TypeLength(QStringLiteral("3"));
-        QTest::mouseClick(Start(), Qt::LeftButton);
+        // GIVEN a length of 3; WHEN Start is clicked
+        StartRunOfThree();
+        // THEN the note and the length give way to the question, and End replaces Start
         QVERIFY(!Find<QLabel>("Label18")->isVisible());
         QVERIFY(!Length()->isEnabled());
         QVERIFY(End()->isVisible() && !Start()->isVisible());
         QCOMPARE(Panel()->width(), 0);
+    }
 
+    void eachSubmitShowsTheNextQuestionCountedSoFar()
+    {
+        // GIVEN a run of three started
+        StartRunOfThree();
         const TQuestionBank &bank = BuiltInQuestionBank();
         const bool answers[] = {true, false, true};
         for (int k = 1; k <= 3; ++k) {
+            // THEN each question is shown with its place, the count so far and no option chosen
             QCOMPARE(Text("Label26"), QStringLiteral("%1 of 3").arg(k));
             QCOMPARE(Text("Label21"), QString::number(k == 1 ? 0 : k == 2 ? 1 : 1));
-            const int q = asked[k - 1];
+            const int q = kAsked[k - 1];
             QCOMPARE(Text("Label20"), QString::fromStdString(bank.Question(q)));
             QCOMPARE(Option(2)->text(), QString::fromStdString(bank.Option(q, 2)));
             QVERIFY(!Option(1)->isChecked() && !Option(2)->isChecked() && !Option(3)->isChecked() && !Option(4)->isChecked());
+            // WHEN an option is chosen by mouse and submitted
             const int chosen = answers[k - 1] ? Right(q) : Wrong(q);
             Choose(chosen);
             QCOMPARE(page_->SelectedOption(), chosen);
             QTest::mouseClick(Submit(), Qt::LeftButton);
         }
+    }
 
+    void lastSubmitShowsTheFourFigures()
+    {
+        // GIVEN a run of three; WHEN the last answer is submitted
+        RunThreeByMouse();
+        // THEN the results panel shows the figures and Start comes back
         QVERIFY(Start()->isVisible() && !End()->isVisible());
         QVERIFY(!Submit()->isEnabled());
         QCOMPARE(Panel()->width(), TTestPage::kPanelWidth);
@@ -161,29 +194,48 @@ private slots:
         QCOMPARE(Text("Label37"), QStringLiteral("1"));
         QCOMPARE(Text("Label25"), QStringLiteral("66.6666666666667 %"));
         QVERIFY(errors_->Messages().isEmpty());
+    }
 
+    void reportHoldsTheWrongAnswersAlone()
+    {
+        // GIVEN a run of three with the second answer wrong; WHEN it finishes
+        RunThreeByMouse();
+        // THEN result.html holds that question and not the others
+        const TQuestionBank &bank = BuiltInQuestionBank();
         const QByteArray report = Report();
         QVERIFY(report.startsWith("<font color=\"#FFFFFF\" size=\"5\">"));
-        QVERIFY(report.contains(QByteArray::fromStdString(bank.Question(asked[1]) + "<br>\r\n")));
-        QVERIFY(!report.contains(QByteArray::fromStdString(bank.Question(asked[0]))));
-        QVERIFY(!report.contains(QByteArray::fromStdString(bank.Question(asked[2]))));
+        QVERIFY(report.contains(QByteArray::fromStdString(bank.Question(kAsked[1]) + "<br>\r\n")));
+        QVERIFY(!report.contains(QByteArray::fromStdString(bank.Question(kAsked[0]))));
+        QVERIFY(!report.contains(QByteArray::fromStdString(bank.Question(kAsked[2]))));
         QCOMPARE(report.count("\r\n"), 11);
         QVERIFY(report.endsWith("<br><hr><br>\r\n"));
+    }
 
+    void resultsViewShowsTheReportFile()
+    {
+        // GIVEN a run of three; WHEN it finishes
+        RunThreeByMouse();
+        // THEN the results view shows result.html through its absolute path
         auto *view = Find<THtmlView>("WebBrowser3");
         QCOMPARE(view->width(), TTestPage::kReportWidth);
         QCOMPARE(view->CurrentPath(), ResolveContentPath(QStringLiteral("result.html")));
-        QVERIFY(view->toPlainText().contains(QString::fromStdString(bank.Question(asked[1]))));
+        QVERIFY(view->toPlainText().contains(QString::fromStdString(BuiltInQuestionBank().Question(kAsked[1]))));
+    }
 
-        // A second run from the finished state goes straight to running, and its report replaces the first.
+    void secondRunFromTheResultsReplacesTheReport()
+    {
+        // GIVEN a finished run of three
+        RunThreeByMouse();
+        // WHEN a run of one starts from the results
         TypeLength(QStringLiteral("1"));
         QTest::mouseClick(Start(), Qt::LeftButton);
+        // THEN it goes straight to running
         QCOMPARE(Panel()->width(), 0);
         QCOMPARE(Text("Label26"), QStringLiteral("1 of 1"));
-        Choose(Right(13));
-        QTest::mouseClick(Submit(), Qt::LeftButton);
+        // AND, answered right, its report replaces the first
+        AnswerByMouse(13, true);
         QCOMPARE(Text("Label25"), QStringLiteral("100 %"));
-        QVERIFY(view->toPlainText().startsWith(QStringLiteral("Congratulation")));
+        QVERIFY(Find<THtmlView>("WebBrowser3")->toPlainText().startsWith(QStringLiteral("Congratulation")));
         QVERIFY(!Find<QPlainTextEdit>("Memo2")->isVisible());
     }
 

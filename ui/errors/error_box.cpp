@@ -11,6 +11,7 @@ void ShowModalErrorBox(const QString &title, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, title, WithBreakOpportunities(message), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // a file name is not markup
+    CopiedWithoutBreakOpportunities(&box, message);
     box.exec();
 }
 

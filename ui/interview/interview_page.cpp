@@ -5,9 +5,16 @@
 #include "dated_office_wording.h"
 #include "fonts.h"
 #include "interview_prompts.h"
+#include "link_announcer.h"
+#include "page_palette.h"
+#include "page_zoom.h"
 #include "interview_wording.h"
+#include "progress_pane.h"
+#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
+#include "verdict_wording.h"
+#include "view_zoom.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
@@ -82,6 +89,7 @@ QTextBrowser *ReadOnlyView(QWidget *parent, const char *name, const QString &acc
     view->setStyleSheet(QLatin1String(kViewFocus));
     view->setAccessibleName(accessibleName);
     view->document()->setDefaultFont(DefaultFont());
+    AnnounceFocusedLinks(view);
     return view;
 }
 
@@ -97,7 +105,7 @@ QString FromData(std::string_view text)
 
 } // namespace
 
-const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedBytes);
+const int TInterviewPage::kLongestAnswer = static_cast<int>(judge::kJudgedCharacters);
 
 TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWidget *parent)
     : QWidget(parent)
@@ -107,10 +115,14 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
     , makeSpeaker_(seams.makeSpeaker)
     , openGuide_(std::move(openGuide))
 {
-    PageTitle(this, QStringLiteral("Oathmark: 2025 Interview"), 2)->setObjectName(QStringLiteral("InterviewTitle"));
+    QLabel *title = PageTitle(this, QStringLiteral("Oathmark: 2025 Interview"), 2);
+    title->setObjectName(QStringLiteral("InterviewTitle"));
+    SetColors(title, kDeepRed, Qt::white); // the title's red, dark enough to read
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 26, 8, 6);
     layout->setSpacing(4);
+    progressPane_ = new TProgressPane(
+        seams, openGuide_, [this](std::vector<int> questions) { PractiseList(std::move(questions)); }, this);
     BuildChooser();
 
     panes_ = Named(new QStackedWidget(this), "InterviewPanes");
@@ -121,6 +133,7 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
         panes_->addWidget(pane);
     layout->addWidget(panes_, 1);
     SetTabOrder();
+    new TPageZoom(this, {questionText_, answerBox_, verdictText_, saidText_}, {answersView_, missedView_});
     Refresh();
 }
 
@@ -147,6 +160,8 @@ void TInterviewPage::BuildChooser()
         modes_->addButton(modeButtons_[i], static_cast<int>(i));
         row->addWidget(modeButtons_[i]);
     }
+    row->addWidget(progressPane_->ReviewChoice());
+    modes_->addButton(progressPane_->ReviewChoice(), 3);
     modeButtons_[0]->setChecked(true);
     orderBox_ = Named(new QComboBox(this), "OrderBox");
     orderBox_->addItems({QStringLiteral("in order"), QStringLiteral("shuffled")});
@@ -178,7 +193,8 @@ QWidget *TInterviewPage::BuildIntroPane()
                        "asks them. Type your answer and press Enter, or answer aloud and press Show answer. "
                        "An officer accepts reasonable answers that no list holds: you may count any answer "
                        "right or wrong yourself.")));
-    layout->addStretch(1);
+    layout->addWidget(WrappedLabel(pane, "ZoomHint", ZoomHint()));
+    layout->addWidget(progressPane_, 1);
     return pane;
 }
 
@@ -192,7 +208,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *header = new QHBoxLayout;
     positionText_ = Label(pane, "QuestionPosition", FieldFont(), kNavy);
     markText_ = Label(pane, "QuestionMark", FieldFont(), kMaroon, QStringLiteral("★ 65/20"));
-    markText_->setAccessibleName(QStringLiteral("One of the 20 questions of the 65/20 test"));
+    markText_->setAccessibleName(QStringLiteral("One of the %1 questions of the 65/20 test").arg(data::kCivics6520Count));
     progressText_ = Label(pane, "Progress", DefaultFont(), Qt::black);
     header->addWidget(positionText_);
     header->addWidget(markText_);
@@ -200,7 +216,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     header->addWidget(progressText_);
     layout->addLayout(header);
 
-    questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kGreen);
+    questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kDeepGreen);
     questionText_->setWordWrap(true);
     questionText_->setTextFormat(Qt::PlainText);
     layout->addWidget(questionText_);
@@ -234,7 +250,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     auto *verdictRow = new QHBoxLayout;
     answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
     verdictRow->addWidget(answerHint_);
-    verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kGreen);
+    verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kDeepGreen);
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
     saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
     saidText_->setTextFormat(Qt::PlainText);
@@ -242,6 +258,10 @@ QWidget *TInterviewPage::BuildQuestionPane()
     verdictRow->addWidget(countText_);
     verdictRow->addWidget(saidText_, 1);
     layout->addLayout(verdictRow);
+    reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
+    reasonText_->setTextFormat(Qt::PlainText);
+    reasonText_->setWordWrap(true);
+    layout->addWidget(reasonText_);
 
     answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
     answersView_->setTabChangesFocus(true);
@@ -260,7 +280,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     capitalPlaceBox_->setMaxVisibleItems(12);
     capitalPlaceBox_->setAccessibleName(QStringLiteral("Capital of"));
     capitalLabel->setBuddy(capitalPlaceBox_);
-    capitalText_ = Label(capitalRow_, "CapitalText", FieldFont(), kGreen);
+    capitalText_ = Label(capitalRow_, "CapitalText", FieldFont(), kDeepGreen);
     capitals->addWidget(capitalLabel);
     capitals->addWidget(capitalPlaceBox_);
     capitals->addWidget(capitalText_, 1);
@@ -291,6 +311,15 @@ QWidget *TInterviewPage::BuildQuestionPane()
     connect(countRightButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Right); }));
     connect(countWrongButton_, &QPushButton::clicked, this, Guarded([this] { CountClick(TCount::Wrong); }));
     connect(nextButton_, &QPushButton::clicked, this, Guarded([this] { NextClick(); }));
+    // The pane keeps its places: what shows only once answered keeps its room before.
+    // (The hint only stands in for the verdict before it, so it keeps no room of its own.)
+    const QList<QWidget *> keepRoom = {verdictText_,      countText_,        saidText_,  answersView_,
+                                       countRightButton_, countWrongButton_, nextButton_};
+    for (QWidget *widget : keepRoom) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     return pane;
 }
 
@@ -300,7 +329,7 @@ QWidget *TInterviewPage::BuildEndPane()
     auto *layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(4);
-    resultText_ = Label(pane, "ResultText", PixelFont(QStringLiteral("Verdana"), 20, QFont::Bold), kGreen);
+    resultText_ = Label(pane, "ResultText", PixelFont(QStringLiteral("Verdana"), 20, QFont::Bold), kDeepGreen);
     resultCounts_ = Label(pane, "ResultCounts", PixelFont(QStringLiteral("Verdana"), 12, QFont::Bold), Qt::black);
     missedHeading_ = Label(pane, "MissedHeading", FieldFont(), kNavy,
                            QStringLiteral("The questions you missed, with their accepted answers:"));
@@ -316,6 +345,8 @@ QWidget *TInterviewPage::BuildEndPane()
     buttons->addWidget(tryAgainButton_);
     buttons->addWidget(practiseMissedButton_);
     buttons->addStretch(1);
+    progressButton_ = Button(pane, "ShowProgressButton", QStringLiteral("Show my &progress"));
+    buttons->addWidget(progressButton_);
     layout->addLayout(buttons);
     layout->addStretch(0);
 
@@ -323,6 +354,11 @@ QWidget *TInterviewPage::BuildEndPane()
             Guarded([this](const QUrl &link) { GuideLinkClicked(link); }));
     connect(tryAgainButton_, &QPushButton::clicked, this, Guarded([this] { TryAgainClick(); }));
     connect(practiseMissedButton_, &QPushButton::clicked, this, Guarded([this] { PractiseMissedClick(); }));
+    connect(progressButton_, &QPushButton::clicked, this, Guarded([this] {
+                runShown_ = false; // back to the ways to practise, the review and the map
+                Refresh();
+                startButton_->setFocus(Qt::OtherFocusReason);
+            }));
     return pane;
 }
 
@@ -335,6 +371,9 @@ void TInterviewPage::SetTabOrder()
                                     practiseMissedButton_};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setTabOrder(modeButtons_[2], progressPane_->ReviewChoice());
+    setTabOrder(practiseMissedButton_, progressButton_);
+    progressPane_->ChainTabOrder(endButton_);
 }
 
 TInterviewMode TInterviewPage::ChosenMode() const
@@ -344,6 +383,8 @@ TInterviewMode TInterviewPage::ChosenMode() const
         return TInterviewMode::Test6520;
     case 2:
         return TInterviewMode::EveryQuestion;
+    case 3:
+        return TInterviewMode::Review;
     default:
         return TInterviewMode::Test2025;
     }
@@ -365,6 +406,8 @@ void TInterviewPage::StartClick()
     const auto order = orderBox_->currentIndex() == 1 ? TQuestionOrder::Shuffled : TQuestionOrder::ListOrder;
     if (modes_->checkedId() < 0)
         run_.TryAgain();
+    else if (ChosenMode() == TInterviewMode::Review)
+        run_.StartReview(progressPane_->ReviewList());
     else
         run_.Start(ChosenMode(), order);
     AskedAnew();
@@ -385,20 +428,34 @@ void TInterviewPage::TryAgainClick()
 void TInterviewPage::PractiseMissedClick()
 {
     run_.PractiseMissed();
+    UncheckModes();
+    AskedAnew();
+}
+
+void TInterviewPage::PractiseList(std::vector<int> questions)
+{
+    run_.StartReview(std::move(questions));
+    UncheckModes();
+    AskedAnew();
+}
+
+void TInterviewPage::UncheckModes()
+{
     // None of the ways to choose is this run: none shows as chosen.
     modes_->setExclusive(false);
-    for (QRadioButton *mode : modeButtons_)
+    for (QAbstractButton *mode : modes_->buttons())
         mode->setChecked(false);
     modes_->setExclusive(true);
-    AskedAnew();
 }
 
 void TInterviewPage::AskedAnew()
 {
+    progressPane_->Asked();
     runShown_ = true;
     answerShown_ = false;
     nothingTyped_ = false;
     said_.clear();
+    reason_.clear();
     answerBox_->clear();
     Refresh();
     answerBox_->setFocus(Qt::OtherFocusReason);
@@ -425,9 +482,19 @@ void TInterviewPage::CheckClick()
     }
     said_ = answerBox_->text();
     const int number = run_.Current().number;
-    // An office that may have changed is the learner's to judge, as a question about their state is.
-    run_.Judge(HolderMayHaveChanged(data::CivicsQuestion2025(number), Today()) ? TVerdict::OwnAnswer
-                                                                              : JudgeAnswer(number, said_.toStdString()));
+    if (HolderMayHaveChanged(data::CivicsQuestion2025(number), Today())) {
+        // An office that may have changed is the learner's to judge, as a question about their
+        // state is.
+        reason_.clear();
+        run_.Judge(TVerdict::OwnAnswer);
+    } else {
+        const TJudgement judgement = JudgeAnswerWithReason(number, said_.toStdString());
+        reason_ = QString::fromStdString(judgement.reason);
+        run_.Judge(judgement.verdict);
+    }
+    // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
+    // where Enter chooses nothing.
+    progressPane_->Counted(run_.Current(), run_.Mode());
     ShowAnswerClick();
 }
 
@@ -444,6 +511,7 @@ void TInterviewPage::ShowAnswerClick()
 void TInterviewPage::CountClick(TCount count)
 {
     run_.Count(count);
+    progressPane_->Counted(run_.Current(), run_.Mode());
     Refresh();
     nextButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -508,6 +576,7 @@ void TInterviewPage::SetChoosing(bool choosing)
 {
     for (QRadioButton *mode : modeButtons_)
         mode->setEnabled(choosing);
+    progressPane_->ReviewChoice()->setEnabled(choosing);
     startButton_->setVisible(choosing);
     endButton_->setVisible(!choosing);
 }
@@ -548,6 +617,9 @@ void TInterviewPage::ShowVerdict()
     const TAskedQuestion &asked = run_.Current();
     const QList<QWidget *> verdictParts = {verdictText_,      countText_,        saidText_,
                                            countRightButton_, countWrongButton_, nextButton_};
+    reasonText_->setVisible(answerShown_ && asked.verdict && !reason_.isEmpty());
+    reasonText_->setText(ReasonWording(reason_));
+    reasonText_->setAccessibleName(ReasonWording(reason_));
     for (QWidget *widget : verdictParts)
         widget->setVisible(answerShown_);
     if (!answerShown_) {
@@ -556,33 +628,19 @@ void TInterviewPage::ShowVerdict()
     }
 
     const bool judged = asked.verdict && *asked.verdict != TVerdict::OwnAnswer;
-    QString verdict;
-    QColor colour = kNavy;
-    if (judged && *asked.verdict == TVerdict::Accepted) {
-        verdict = QStringLiteral("Accepted");
-        colour = kGreen;
-    } else if (judged) {
-        verdict = QStringLiteral("Not accepted");
-        colour = kRed;
-    } else {
-        verdict = asked.verdict ? QStringLiteral("Judge your own answer") : QStringLiteral("Did you get it right?");
-    }
-    SetColors(verdictText_, colour);
+    const TVerdictWording wording = VerdictWording(asked);
+    const QString verdict = wording.text;
+    SetColors(verdictText_, wording.colour);
     SetAnnounced(verdictText_, QStringLiteral("Verdict"), verdict);
 
-    QString count;
-    if (asked.Overruled())
-        count = asked.count == TCount::Right ? QStringLiteral("You counted it right.")
-                                             : QStringLiteral("You counted it wrong.");
-    else if (!judged && asked.count != TCount::None)
-        count = asked.count == TCount::Right ? QStringLiteral("Counted right.") : QStringLiteral("Counted wrong.");
+    const QString count = CountWording(asked);
     countText_->setText(count);
     countText_->setAccessibleName(count);
 
     const bool typed = asked.verdict.has_value();
     saidText_->setVisible(typed);
-    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(said_)));
-    saidText_->setAccessibleName(QStringLiteral("You said: ") + said_);
+    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
+    saidText_->setAccessibleName(QStringLiteral("You said: ") + OnOneLine(said_));
 
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
@@ -599,8 +657,8 @@ void TInterviewPage::ShowEnd()
     const TRunResult result = run_.Result();
     const QString heading = ResultHeading(run_.Mode(), result);
     const QString counts = ResultCounts(run_.Mode(), result);
-    SetColors(resultText_, result.end == TRunEnd::Passed      ? kGreen
-                           : result.end == TRunEnd::NotPassed ? kRed
+    SetColors(resultText_, result.end == TRunEnd::Passed      ? kDeepGreen
+                           : result.end == TRunEnd::NotPassed ? kDeepRed
                                                               : kNavy);
     SetAnnounced(resultText_, QStringLiteral("Result"), heading);
     SetAnnounced(resultCounts_, QStringLiteral("Counts"), counts);
@@ -615,16 +673,16 @@ void TInterviewPage::ShowEnd()
 ISpeaker *TInterviewPage::Speaker()
 {
     if (!speaker_ && speechOff_.isEmpty()) {
-        const QString off = QStringLiteral("Reading aloud is not available: ");
         if (!makeSpeaker_) {
-            DisableSpeech(off + QStringLiteral("No speech engine is installed."));
+            DisableSpeech(QStringLiteral("No speech engine is installed, so Oathmark cannot read aloud. The rest of the "
+                                         "page works."));
             return nullptr;
         }
         speaker_ = RecoveringSpeaker(makeSpeaker_, [this](const TSpeechFailure &failure) {
             RunGuarded([&] { SpeechFailed(failure); });
         });
         if (const QString why = speaker_->Unavailable(); !why.isEmpty())
-            DisableSpeech(off + why);
+            DisableSpeech(why);
     }
     return speechOff_.isEmpty() ? speaker_.get() : nullptr;
 }

@@ -24,6 +24,8 @@ class QUrl;
 
 namespace oathmark::ui {
 
+class TProgressPane;
+
 // The "2025 Interview" page: rehearses the 2025 civics test one question at a time. The learner
 // types an answer, which the answer judge hears as an officer would, or answers aloud and looks;
 // may overrule any verdict; and ends on the officer's verdict with the questions missed.
@@ -56,6 +58,8 @@ private:
     void NextClick();
     void TryAgainClick();
     void PractiseMissedClick();
+    void PractiseList(std::vector<int> questions);
+    void UncheckModes();
     void AnswerEntered();
     void ModeChosen();
     void CapitalChosen(int index);
@@ -91,6 +95,7 @@ private:
     bool nothingTyped_ = false; // Enter or Check found the box empty: the hint is on display
     bool refreshing_ = false;  // the page is putting a new state on screen, focus and all
 
+    TProgressPane *progressPane_; // the review, the map and the date; keeps each answer
     QButtonGroup *modes_;
     std::array<QRadioButton *, 3> modeButtons_;
     QComboBox *orderBox_;
@@ -116,6 +121,8 @@ private:
     QLabel *verdictText_;
     QLabel *countText_;
     QLabel *saidText_;
+    QLabel *reasonText_; // why, when one word refuses the answer
+    QString reason_;
     QTextBrowser *answersView_;
     QWidget *capitalRow_;
     QComboBox *capitalPlaceBox_;
@@ -130,6 +137,7 @@ private:
     QTextBrowser *missedView_;
     QPushButton *tryAgainButton_;
     QPushButton *practiseMissedButton_;
+    QPushButton *progressButton_;
 };
 
 } // namespace oathmark::ui

@@ -56,15 +56,26 @@ QString ModeRule(TInterviewMode mode)
 {
     switch (mode) {
     case TInterviewMode::Test2025:
-        return QStringLiteral("Up to 20 of the 128 questions, at random. The officer stops at 12 right (passed) "
-                              "or 9 wrong (not passed).");
+        return QStringLiteral("Up to %1 of the %2 questions, at random. The officer stops at %3 right (passed) "
+                              "or %4 wrong (not passed).")
+            .arg(TInterviewRun::kMostAsked2025)
+            .arg(data::kCivicsQuestionCount)
+            .arg(TInterviewRun::kRightToPass2025)
+            .arg(TInterviewRun::kWrongToFail2025);
     case TInterviewMode::Test6520:
-        return QStringLiteral("10 of the 20 questions marked ★ 65/20, at random; 6 right pass. All 10 are asked "
-                              "here; the officer may stop sooner.");
+        return QStringLiteral("%1 of the %2 questions marked ★ 65/20, at random; %3 right pass. All %1 are asked "
+                              "here; the officer may stop sooner.")
+            .arg(TInterviewRun::kAsked6520)
+            .arg(data::kCivics6520Count)
+            .arg(TInterviewRun::kRightToPass6520);
     case TInterviewMode::EveryQuestion:
-        return QStringLiteral("All 128 questions, in order or shuffled, with a running count. No stop.");
+        return QStringLiteral("All %1 questions, in order or shuffled, with a running count. No stop.")
+            .arg(data::kCivicsQuestionCount);
     case TInterviewMode::Missed:
         return QStringLiteral("The questions you missed, in the order they were asked.");
+    case TInterviewMode::Review:
+        return QStringLiteral("The questions due for review first, then those you are most likely to have "
+                              "forgotten, then new ones. No stop.");
     }
     return {};
 }
@@ -109,12 +120,19 @@ QString ResultCounts(TInterviewMode mode, const TRunResult &result)
     switch (mode) {
     case TInterviewMode::Test2025:
         return result.end == TRunEnd::Passed
-                   ? QStringLiteral("%1. 12 right pass the 2025 test.").arg(tally)
-                   : QStringLiteral("%1. The officer stops at 9 wrong, or after 20 questions.").arg(tally);
+                   ? QStringLiteral("%1. %2 right pass the 2025 test.").arg(tally).arg(TInterviewRun::kRightToPass2025)
+                   : QStringLiteral("%1. The officer stops at %2 wrong, or after %3 questions.")
+                         .arg(tally)
+                         .arg(TInterviewRun::kWrongToFail2025)
+                         .arg(TInterviewRun::kMostAsked2025);
     case TInterviewMode::Test6520:
-        return QStringLiteral("%1 of 10. 6 right pass the 65/20 test.").arg(tally);
+        return QStringLiteral("%1 of %2. %3 right pass the 65/20 test.")
+            .arg(tally)
+            .arg(TInterviewRun::kAsked6520)
+            .arg(TInterviewRun::kRightToPass6520);
     case TInterviewMode::EveryQuestion:
     case TInterviewMode::Missed:
+    case TInterviewMode::Review:
         return QStringLiteral("%1 of %2.").arg(tally).arg(result.right + result.wrong);
     }
     return tally;

@@ -16,6 +16,9 @@
 namespace oathmark::ui {
 namespace {
 
+// The last question of the 2025 list that the government guide teaches.
+constexpr int kLastGovernmentQuestion = 72;
+
 // Items drawn by the program: the box's background, the text 2 pixels from the left at the
 // item's top, the selection in the highlight colours and a focus rectangle.
 class TGuideItemDelegate final : public QStyledItemDelegate {
@@ -78,6 +81,16 @@ TStudyPage::TStudyPage(const TSeams &seams, QWidget *parent)
 void TStudyPage::ComboBox1Change()
 {
     webBrowser1_->Navigate(GuidePath(comboBox1_->currentIndex()));
+}
+
+void TStudyPage::OpenGuideAt(int questionNumber)
+{
+    // Questions 1 to 72 are taught in the government guide (the second), the rest in the
+    // history guide; each question's heading carries the anchor qN.
+    comboBox1_->setCurrentIndex(questionNumber <= kLastGovernmentQuestion ? 1 : 0);
+    ComboBox1Change();
+    webBrowser1_->scrollToAnchor(QStringLiteral("q%1").arg(questionNumber));
+    webBrowser1_->setFocus(Qt::OtherFocusReason);
 }
 
 void TStudyPage::ShowChosenGuide(const QUrl &page)

@@ -24,6 +24,10 @@ public:
     QComboBox *Chooser() const { return comboBox1_; }
     THtmlView *View() const { return webBrowser1_; }
 
+    // Shows the guide that teaches 2025 question number (1 to 128), chosen in the chooser, at
+    // that question's heading, with the keyboard focus in the guide.
+    void OpenGuideAt(int questionNumber);
+
 public slots:
     // Shows "study/<chosen item + 1>.html".
     void ComboBox1Change();

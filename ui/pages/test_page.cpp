@@ -10,12 +10,14 @@
 #include "html_view.h"
 #include "label_fit.h"
 #include "out_of_sight.h"
+#include "result_report.h"
 #include "text_1252.h"
 #include "widget_factories.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -51,6 +53,15 @@ QLabel *WithObjectName(QLabel *label, const char *name)
 
 // Said in the results view, in place of the report, when the report could not be written.
 const QString kReportNotSaved = QStringLiteral("The report of this test could not be saved.");
+
+// The same, saying so when the last test's report is still there: a failed write leaves it
+// whole (a full disk included), and the learner may still want it.
+QString ReportNotSavedNote()
+{
+    if (!QFileInfo(QString::fromLatin1(TResultReport::FileName)).isFile())
+        return kReportNotSaved;
+    return kReportNotSaved + QStringLiteral(" The report of the last test is kept.");
+}
 
 // The note's four lines, blanks and spelling as they have always been.
 const QString kNote = QStringLiteral("            \n \n            4 questions were exluded from multiple choice test, \n"
@@ -293,10 +304,10 @@ void TTestPage::Button2Click()
     try {
         run_.Submit(comboBox2_->currentText().toStdString(), SelectedOption());
     } catch (const EFCreateError &) { // the report could not be written: the run has ended
-        webBrowser3_->ShowNote(kReportNotSaved);
+        webBrowser3_->ShowNote(ReportNotSavedNote());
         throw;
     } catch (const EWriteError &) {
-        webBrowser3_->ShowNote(kReportNotSaved);
+        webBrowser3_->ShowNote(ReportNotSavedNote());
         throw;
     }
 }

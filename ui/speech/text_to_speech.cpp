@@ -49,8 +49,10 @@ TSpeakerFactory TextToSpeechSpeakers(QString moduleFolder, QStringList engines)
         QString why;
         if (TMakeSpeaker make = LoadSpeechModule(moduleFolder, why))
             return std::unique_ptr<ISpeaker>(make(engines, std::move(onError)));
+        qWarning("The speech module could not be loaded: %s", qPrintable(why)); // for whoever mends it
         return std::make_unique<TMissingSpeaker>(
-            QStringLiteral("The speech part of Oathmark could not be loaded (%1).").arg(why));
+            QStringLiteral("The speech part of Oathmark is missing or damaged. Reinstall Oathmark to hear the questions "
+                           "read aloud."));
     };
 }
 

@@ -52,14 +52,14 @@ public:
                 continue;
             auto engine = std::make_unique<QTextToSpeech>(name);
             if (engine->state() == QTextToSpeech::Error) {
-                unavailable_ = QStringLiteral("The speech engine did not start: %1").arg(engine->errorString());
+                unavailable_ = QStringLiteral("The speech engine did not start, so Oathmark cannot read aloud. The rest of the page works.");
                 continue;
             }
             const QLocale english = EnglishLocale(*engine);
             if (english.language() == QLocale::English)
                 engine->setLocale(english);
             if (english.language() != QLocale::English || engine->availableVoices().isEmpty()) {
-                unavailable_ = QStringLiteral("No English voice is installed.");
+                unavailable_ = QStringLiteral("No English voice is installed, so Oathmark cannot read aloud. The rest of the page works.");
                 continue;
             }
             engine_ = std::move(engine);
@@ -68,7 +68,7 @@ public:
         }
         if (!engine_) {
             if (unavailable_.isEmpty())
-                unavailable_ = QStringLiteral("No speech engine is installed.");
+                unavailable_ = QStringLiteral("No speech engine is installed, so Oathmark cannot read aloud. The rest of the page works.");
             return;
         }
         // Queued: the handler may show a box, which must not open inside the engine's own call.

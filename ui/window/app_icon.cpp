@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_icon.h"
 
+#include "build_settings.h"
+
 #include <QIconEngine>
 #include <QPainter>
 
@@ -9,8 +11,6 @@
 
 namespace oathmark::ui {
 namespace {
-
-constexpr std::array<int, 8> kSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
 class TIconFilesEngine final : public QIconEngine {
 public:
@@ -39,7 +39,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int side : kSizes)
+        for (int side : kIconSizes)
             sizes.append(QSize(side, side));
         return sizes;
     }
@@ -51,10 +51,10 @@ private:
     // The smallest drawn size at least as large as asked for, else the largest.
     static int DrawnSizeFor(int side)
     {
-        for (int drawn : kSizes)
+        for (int drawn : kIconSizes)
             if (drawn >= side)
                 return drawn;
-        return kSizes.back();
+        return kIconSizes.back();
     }
 
     std::map<int, QPixmap> loaded_;

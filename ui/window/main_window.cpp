@@ -4,13 +4,17 @@
 #include "about_page.h"
 #include "deferred_page.h"
 #include "html_view.h"
+#include "page_palette.h"
 #include "practice_page.h"
 #include "study_page.h"
 #include "test_page.h"
+#include "screen_fit.h"
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,9 +30,6 @@ QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light
 QTabBar::tab:focus { text-decoration: underline; }
 )";
 
-// The last question of the 2025 list that the government guide teaches.
-constexpr int kLastGovernmentQuestion = 72;
-
 } // namespace
 
 TForm1::TForm1(const TSeams &seams, QWidget *parent)
@@ -38,14 +39,21 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromLatin1(kCaption));
-    // The page control at 4, 3, 748 x 422 with the same margin right and bottom.
-    setFixedSize(4 + 748 + 4, 3 + 422 + 3);
+    // The page control at 4, 3, 748 x 422 with the same margin right and bottom, in a window
+    // that fits the screen: on a screen too small for it (large fonts, a small screen) the
+    // contents scroll inside.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("WindowScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    auto *contents = new QWidget;
+    contents->setFixedSize(kContentsSize);
+    FitToScreen(this, scroller_, kContentsSize);
     OpenOnScreen(this, kWindowPosition);
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
+    UsePagePalette();
+    setAttribute(Qt::WA_WindowPropagation); // the drop-down lists too
 
-    pageControl1_ = new QTabWidget(this);
+    pageControl1_ = new QTabWidget(contents);
     pageControl1_->setObjectName(QStringLiteral("PageControl1"));
     pageControl1_->setGeometry(4, 3, 748, 422);
     pageControl1_->setDocumentMode(true);
@@ -67,8 +75,26 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     pageControl1_->addTab(aboutPage_, QStringLiteral("About"));
     pageControl1_->setCurrentWidget(studyPage_);
 
+    scroller_->setWidget(contents);
+
     // Created: the practice page shows its first question before anyone opens it.
     practicePage_->ListBox1Click();
+}
+
+void TForm1::UsePagePalette()
+{
+    // The pages' named colours were chosen for a light background: under a dark desktop
+    // palette they keep a light one.
+    QPalette buttonFace = PagePalette(QApplication::palette());
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        UsePagePalette();
+    QWidget::changeEvent(event);
 }
 
 TTestPage *TForm1::EnsureTestPage()
@@ -96,15 +122,9 @@ void TForm1::ShowPage(QWidget *page)
 
 void TForm1::OpenGuideAt(int questionNumber)
 {
-    // Questions 1 to 72 are taught in the government guide (the second), the rest in the
-    // history guide; each question's heading carries the anchor qN.
-    const int guide = questionNumber <= kLastGovernmentQuestion ? 1 : 0;
     guideLoaded_ = true; // the first activation must not take the reader back to the top
     ShowPage(studyPage_);
-    studyPage_->Chooser()->setCurrentIndex(guide);
-    studyPage_->ComboBox1Change();
-    studyPage_->View()->scrollToAnchor(QStringLiteral("q%1").arg(questionNumber));
-    studyPage_->View()->setFocus(Qt::OtherFocusReason);
+    studyPage_->OpenGuideAt(questionNumber);
 }
 
 bool TForm1::event(QEvent *event)
@@ -116,6 +136,7 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::showEvent(QShowEvent *event)
 {
+    FitToScreen(this, scroller_, kContentsSize); // on the screen it opens on, framed
     QWidget::showEvent(event);
     // Where no activation comes (a desktop that never gives a new window the focus, or none
     // at all), the guide loads as soon as the window is on screen.

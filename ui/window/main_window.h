@@ -6,8 +6,10 @@
 #include "seams.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
+class QScrollArea;
 class QTabWidget;
 
 namespace oathmark::ui {
@@ -20,6 +22,8 @@ class TTestPage;
 
 // Where the window opens on the screen, as it was laid out.
 inline constexpr QPoint kWindowPosition{262, 221};
+// The window's inside as laid out: the page control and its margins.
+inline constexpr QSize kContentsSize{4 + 748 + 4, 3 + 422 + 3};
 
 // The one window: five pages on a tab control. It composes the pages and wires the events
 // that cross them: creation prepares the practice page, the first activation (or, where none
@@ -46,8 +50,12 @@ public:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void UsePagePalette();
+
+    QScrollArea *scroller_;
     QTabWidget *pageControl1_;
     TStudyPage *studyPage_;
     TPracticePage *practicePage_;

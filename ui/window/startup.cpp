@@ -37,7 +37,8 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     application.Errors().SetPresenter(&ShowModalErrorBox);
     TClockRandomSource random;
     TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                 InterviewModulePages(ProgramFolder()), &SystemDateTime, application.Errors().Reporter()});
+                 InterviewModulePages(ProgramFolder()), &SystemDateTime, application.Errors().Reporter(),
+                 &LearnersStateFolder, &ConfirmWithBox});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)

@@ -1,0 +1,530 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verdict_rules.h"
+
+#include "word_forms.h"
+
+#include <algorithm>
+#include <array>
+
+namespace oathmark::judge {
+
+namespace {
+
+std::optional<TFinding> Found(TReason reason, std::size_t word = kNoWord)
+{
+    return TFinding{reason, word};
+}
+
+bool Free(const THeardAnswer &heard, std::size_t w)
+{
+    return !heard.used[w];
+}
+
+std::optional<TFinding> RefusedAnswer(const THeardAnswer &heard)
+{
+    return heard.refusedHeard ? Found(TReason::RefusedAnswer) : std::nullopt;
+}
+
+// Nothing of an answer heard. When a word that changes a name stands before a word of an answer
+// ("a state court"), that word is the reason.
+std::optional<TFinding> NothingHeard(const THeardAnswer &heard)
+{
+    if (!heard.answers.empty())
+        return std::nullopt;
+    for (std::size_t w = 0; w + 1 < heard.words.size(); ++w) {
+        if (heard.words[w].changer != TNameChanger::None && heard.pieceOf[w + 1] == heard.pieceOf[w] &&
+            heard.answerWord[w + 1])
+            return Found(TReason::ChangedName, w);
+    }
+    return Found(heard.nearMiss ? TReason::NearName : TReason::NothingHeard);
+}
+
+std::optional<TFinding> Negation(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (Free(heard, w) && heard.words[w].negation)
+            return Found(TReason::Negation, w);
+    }
+    return std::nullopt;
+}
+
+// "They stopped the passing of the Constitution" for "supported passing": a word that stops what
+// it names, where no answer heard has one.
+bool StopsWhatFollows(const TLearnerWord &word)
+{
+    const std::string &stem = word.word.stem;
+    return word.word.token.kind == TTokenKind::Word &&
+           (stem == Stem("stop") || stem == Stem("prevent") || stem == Stem("halt") || stem == Stem("block"));
+}
+
+// "noncitizens" for citizens, "non-citizens", "unequal representation".
+std::optional<TFinding> Opposite(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (Free(heard, w) && StopsWhatFollows(heard.words[w]) &&
+            !heard.question->questionStems.contains(heard.words[w].word.stem))
+            return Found(TReason::Opposite, w);
+    }
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (!Free(heard, w) || heard.words[w].word.token.kind != TTokenKind::Word)
+            continue;
+        const std::string &typed = heard.words[w].word.token.text;
+        const bool beforeOurs = typed == "non" && w + 1 < heard.words.size() && heard.used[w + 1];
+        bool turned = beforeOurs;
+        for (std::size_t id = 0; id < heard.question->wordCount && !turned; ++id) {
+            const TWord &answer = heard.question->words[id];
+            turned = answer.token.kind == TTokenKind::Word && answer.token.text.size() >= 4 &&
+                     IsOppositeByPrefix(typed, answer.token.text);
+        }
+        if (turned)
+            return Found(TReason::Opposite, beforeOurs ? w : w);
+    }
+    return std::nullopt;
+}
+
+// "nine states", "435 senators": the word a heard number counts is no word of the answer or
+// the question.
+std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w + 1 < heard.words.size(); ++w) {
+        if (!heard.used[w] || heard.words[w].word.token.kind != TTokenKind::Number ||
+            heard.words[w].word.token.wordOne || heard.pieceOf[w + 1] != heard.pieceOf[w])
+            continue;
+        const TLearnerWord &next = heard.words[w + 1];
+        // "6 days": a day is no general word after a number, though "Independence Day" is one.
+        const bool days = next.word.stem == "day" && !heard.question->questionStems.contains("day") &&
+                          !heard.question->answerStems.contains("day");
+        if (Free(heard, w + 1) && (!next.neutral || days) && next.word.token.kind == TTokenKind::Word &&
+            !IsStopWord(next.word.token.text))
+            return Found(TReason::OtherUnit, w + 1);
+    }
+    return std::nullopt;
+}
+
+// "a state court", "the Canadian constitution", "West Virginia", "only men", "the vice
+// president", unless what follows is a general word the answer does not take ("other countries").
+std::optional<TFinding> ChangedName(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (!Free(heard, w) || heard.words[w].changer == TNameChanger::None)
+            continue;
+        const std::size_t next = w + 1;
+        const bool beforeGeneralWord = next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[w] &&
+                                       Free(heard, next) && IsLightWord(heard.words[next].word.stem);
+        if (!beforeGeneralWord)
+            return Found(TReason::ChangedName, w);
+    }
+    return std::nullopt;
+}
+
+// Whether the typed answer names, beside ours, a name of the list none of whose words we
+// heard ("the Constitution and the Bill of Rights").
+std::optional<TFinding> OtherThing(const THeardAnswer &heard)
+{
+    const auto &words = heard.words;
+    const TCompiledQuestion &question = *heard.question;
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        const auto found = heard.list->vocabulary.names.find(words[w].word.stem);
+        if (found == heard.list->vocabulary.names.end())
+            continue;
+        for (const std::vector<std::string> &name : found->second) {
+            std::vector<std::size_t> at{w};
+            std::size_t next = w + 1;
+            for (std::size_t k = 1; k < name.size(); ++k) {
+                while (next < words.size() && IsStopWord(words[next].word.token.text) &&
+                       heard.pieceOf[next] == heard.pieceOf[w])
+                    ++next;
+                if (next >= words.size() || heard.pieceOf[next] != heard.pieceOf[w] || words[next].word.stem != name[k])
+                    break;
+                at.push_back(next++);
+            }
+            if (at.size() != name.size())
+                continue;
+            const bool anyUsed = std::any_of(at.begin(), at.end(), [&](std::size_t a) { return heard.used[a]; });
+            const bool ours = std::all_of(at.begin(), at.end(), [&](std::size_t a) { return words[a].neutral; }) ||
+                              std::all_of(name.begin(), name.end(), [&](const std::string &stem) {
+                                  return question.questionStems.contains(stem) || question.answerStems.contains(stem);
+                              });
+            if (!anyUsed && !ours)
+                return Found(TReason::OtherFact, w);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TFinding> OtherFact(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        if (Free(heard, w) && heard.words[w].strong)
+            return Found(TReason::OtherFact, w);
+    }
+    return std::nullopt;
+}
+
+// A name or a word of place or rank of an answer: the words whose order says who does what.
+bool IsRoleWord(const THeardAnswer &heard, const TLearnerWord &word)
+{
+    return heard.list->vocabulary.proper.contains(word.word.stem) ||
+           NameChangerOf(word.word.token.text) == TNameChanger::Foreign;
+}
+
+// "To force the Kuwaiti military from Iraq", "powers not given to the states belong to the
+// federal government": within one piece, two of the answer's names or roles in the other order.
+// Also a name of the answer left out where the learner puts another country ("the U.S. attacked
+// Pearl Harbor" for "Japanese attacked Pearl Harbor").
+std::optional<TFinding> OtherRole(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        for (std::size_t i = 0; i < found.consumed.size(); ++i) {
+            for (std::size_t j = 0; j < found.consumed.size(); ++j) {
+                const std::size_t a = found.consumed[i];
+                const std::size_t b = found.consumed[j];
+                if (found.positions[i] < found.positions[j] && a > b && heard.pieceOf[a] == heard.pieceOf[b] &&
+                    IsRoleWord(heard, heard.words[a]) && IsRoleWord(heard, heard.words[b]))
+                    return Found(TReason::OtherRole, b);
+            }
+        }
+        if (found.matched == found.variant->required.size() || found.consumed.empty())
+            continue;
+        // A name slot left out: is another country said in the same piece?
+        const bool nameLeftOut = std::any_of(found.variant->required.begin(), found.variant->required.end(),
+                                             [&](const TSlot &slot) {
+                                                 const TWord &word = slot.alternatives.front();
+                                                 return NameChangerOf(word.token.text) == TNameChanger::Foreign ||
+                                                        heard.list->vocabulary.proper.contains(word.stem);
+                                             });
+        if (!nameLeftOut)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (std::size_t w = heard.pieces[piece].begin; w < heard.pieces[piece].end; ++w) {
+            const std::string &text = heard.words[w].word.token.text;
+            if (Free(heard, w) && (text == "#us" || text == "america" || text == "american" || text == "americans"))
+                return Found(TReason::OtherRole, w);
+        }
+    }
+    return std::nullopt;
+}
+
+// "Aide to General George Patton" for "... George Washington", "the Iraqi military from Iran",
+// "President during the Civil War" for "... the War of 1812": an answer heard in part whose
+// left-out part is a name or a number, with another word said in its piece that no answer takes.
+std::optional<TFinding> InPlaceOfAName(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        if (found.matched == found.variant->required.size() || found.consumed.empty())
+            continue;
+        std::vector<bool> heardSlot(found.variant->required.size(), false);
+        bool nameLeftOut = false;
+        for (std::size_t s = 0; s < found.variant->required.size(); ++s) {
+            const TSlot &slot = found.variant->required[s];
+            const bool said = std::any_of(found.positions.begin(), found.positions.begin() +
+                                                                       static_cast<std::ptrdiff_t>(found.matched),
+                                          [&](std::size_t position) { return position == slot.position; });
+            const TWord &word = slot.alternatives.front();
+            nameLeftOut = nameLeftOut || (!said && (word.proper || word.token.kind == TTokenKind::Number));
+        }
+        if (!nameLeftOut)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (std::size_t w = heard.pieces[piece].begin; w < heard.pieces[piece].end; ++w) {
+            const TLearnerWord &word = heard.words[w];
+            if (Free(heard, w) && !word.neutral && word.word.token.kind == TTokenKind::Word &&
+                !heard.question->answerStems.contains(word.word.stem))
+                return Found(TReason::OtherFact, w);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TFinding> OtherPerson(const THeardAnswer &heard)
+{
+    return heard.otherPerson != kNoWord ? Found(TReason::OtherPerson, heard.otherPerson) : std::nullopt;
+}
+
+bool PieceSaysSomething(const THeardAnswer &heard, const TPiece &piece)
+{
+    bool content = false;
+    for (std::size_t w = piece.begin; w < piece.end; ++w) {
+        if (heard.used[w])
+            return false;
+        content = content || !heard.words[w].neutral;
+    }
+    return content;
+}
+
+// "X or Y", and "maybe X, maybe Y": where the learner guesses, every other item is a guess too.
+std::optional<TFinding> Hedge(const THeardAnswer &heard)
+{
+    const bool guessing =
+        std::any_of(heard.pieces.begin(), heard.pieces.end(), [](const TPiece &piece) { return piece.guess; });
+    for (const TPiece &piece : heard.pieces) {
+        if (PieceSaysSomething(heard, piece) && !piece.example &&
+            (guessing || piece.before == TJoin::Or || piece.after == TJoin::Or))
+            return Found(TReason::Hedge);
+    }
+    return std::nullopt;
+}
+
+bool HearsExactly(const THeardAnswer &heard, std::size_t w, const TSlot &slot)
+{
+    return std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
+                       [&](const TWord &answer) { return SameWord(heard.words[w], answer, TSpelling::Exact); });
+}
+
+// The pieces say an accepted answer to another question of the list, word for word: a piece
+// with words beside an answer of ours that make it that other answer ("Defend the
+// Constitution" for the supreme law), or a piece of none of ours that is another answer or at
+// least half of one with nothing else ("executive and legislative" for the branch the
+// President leads).
+bool AnswersAnotherQuestion(const THeardAnswer &heard, std::size_t firstPiece, std::size_t pieceCount)
+{
+    const auto &words = heard.words;
+    const auto &used = heard.used;
+    const TCompiledQuestion &question = *heard.question;
+    const std::size_t begin = heard.pieces[firstPiece].begin;
+    const std::size_t end = heard.pieces[firstPiece + pieceCount - 1].end;
+    if (heard.pieces[firstPiece].example)
+        return false;
+    bool ours = false;
+    bool extra = false;
+    for (std::size_t w = begin; w < end; ++w) {
+        ours = ours || used[w];
+        extra = extra || (!used[w] && !words[w].neutral);
+    }
+    if (!extra)
+        return false;
+    // Our answers heard here in full, with a word added ("the Supreme Court" for the courts):
+    // a name that holds the added word names our thing.
+    bool oursWhole = ours;
+    for (const TFound &found : heard.matches) {
+        const bool here = std::any_of(found.consumed.begin(), found.consumed.end(),
+                                      [&](std::size_t w) { return w >= begin && w < end; });
+        oursWhole = oursWhole && (!here || found.matched == found.variant->required.size());
+    }
+    // Only variants that need a word of the run can be heard in it.
+    std::vector<TPreparedList::TVariantAt> candidates;
+    for (std::size_t w = begin; w < end; ++w) {
+        for (const std::string &key : words[w].keys) {
+            if (const auto found = heard.list->needing.find(key); found != heard.list->needing.end())
+                candidates.insert(candidates.end(), found->second.begin(), found->second.end());
+        }
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    std::vector<bool> explained(end - begin);
+    for (const TPreparedList::TVariantAt at : candidates) {
+        const TCompiledQuestion &other = heard.list->questions[at.question];
+        const TVariant &variant = other.accepted[at.variant];
+        if (other.question == question.question || other.question->number == question.question->number ||
+            variant.separators + 1 < pieceCount || (oursWhole && variant.name))
+            continue;
+        std::fill(explained.begin(), explained.end(), false);
+        std::size_t slotsHeard = 0;
+        for (const TSlot &slot : variant.required) {
+            bool slotHeard = false;
+            for (std::size_t w = begin; w < end; ++w) {
+                if (HearsExactly(heard, w, slot)) {
+                    explained[w - begin] = true;
+                    slotHeard = true;
+                }
+            }
+            slotsHeard += slotHeard ? 1 : 0;
+        }
+        // Beside ours, another answer is heard as ours are (in part when long); alone, half of it
+        // is enough.
+        const std::size_t n = variant.required.size();
+        if (slotsHeard == 0 || (ours ? slotsHeard < SlotsNeeded(n) : slotsHeard * 2 < n))
+            continue;
+        for (const TSlot &slot : variant.optional) {
+            for (std::size_t w = begin; w < end; ++w)
+                explained[w - begin] = explained[w - begin] || HearsExactly(heard, w, slot);
+        }
+        bool whole = true;
+        std::size_t explainedThere = 0;
+        std::size_t oursThere = 0;
+        for (std::size_t w = begin; w < end && whole; ++w) {
+            whole = explained[w - begin] || words[w].neutral;
+            explainedThere += explained[w - begin] ? 1 : 0;
+            oursThere += used[w] ? 1 : 0;
+        }
+        // It must say more than ours do: "to honor soldiers who died" is Memorial Day's.
+        if (whole && explainedThere > oursThere)
+            return true;
+    }
+    return false;
+}
+
+std::optional<TFinding> OtherQuestion(const THeardAnswer &heard)
+{
+    const std::size_t longest = heard.list->mostSeparators + 1;
+    for (std::size_t p = 0; p < heard.pieces.size(); ++p) {
+        for (std::size_t count = 1; count <= std::min(longest, heard.pieces.size() - p); ++count) {
+            if (AnswersAnotherQuestion(heard, p, count))
+                return Found(TReason::OtherQuestion);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<TFinding> TooFew(const THeardAnswer &heard)
+{
+    const auto needed = static_cast<std::size_t>(std::max(1, heard.question->question->itemsNeeded));
+    return heard.answers.size() < needed ? Found(TReason::TooFew) : std::nullopt;
+}
+
+// Every word of the answer accounted for: taken by an accepted answer, a word of the question or
+// of its answers, a word of the list, filler or a light word. An English word the list does not
+// know that stands right before a word of the answer may make it name another thing ("the
+// Bolivian constitution"), and the judge cannot tell: the learner compares. Elsewhere such a word adds to what the answer says ("they
+// wanted a better life") and the rules above have refused what changes a fact.
+std::optional<TFinding> UnplacedWord(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w + 1 < heard.words.size(); ++w) {
+        const TLearnerWord &word = heard.words[w];
+        // The next word that is not an article ("hides the parts of government").
+        std::size_t after = w + 1;
+        const auto article = [&](std::size_t k) {
+            const std::string &text = heard.words[k].word.token.text;
+            return text == "the" || text == "a" || text == "an";
+        };
+        while (after + 1 < heard.words.size() && heard.pieceOf[after] == heard.pieceOf[w] && article(after))
+            ++after;
+        const TLearnerWord &next = heard.words[after];
+        const std::string &text = word.word.token.text;
+        const bool otherScript = std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+        if (Free(heard, w) && !word.neutral && !word.known && !otherScript && word.changer == TNameChanger::None &&
+            word.word.token.kind == TTokenKind::Word && text.size() > 2 &&
+            !heard.question->answerStems.contains(word.word.stem) && !heard.pieces[heard.pieceOf[w]].example &&
+            heard.pieceOf[after] == heard.pieceOf[w] && heard.used[after] && next.word.token.kind == TTokenKind::Word)
+            return Found(TReason::UnplacedWord, w);
+    }
+    return std::nullopt;
+}
+
+// "Because Germany helped civilian ships" for "... attacked U.S. (civilian) ships", "it
+// decides who is elected governor": an answer heard in part, and where the left-out part would
+// stand, a word no answer takes. It may say the same in other words, or something else: the
+// learner compares.
+std::optional<TFinding> InPlaceOfAPart(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        const TVariant &variant = *found.variant;
+        if (found.matched == variant.required.size() || found.matched == 0)
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (const TSlot &slot : variant.required) {
+            const auto said = found.positions.begin() + static_cast<std::ptrdiff_t>(found.matched);
+            if (std::find(found.positions.begin(), said, slot.position) != said)
+                continue;
+            // Between the typed words of the slots said just before and just after it.
+            std::size_t from = heard.pieces[piece].begin;
+            std::size_t to = heard.pieces[piece].end;
+            std::size_t before = 0, after = static_cast<std::size_t>(-1);
+            for (std::size_t k = 0; k < found.matched; ++k) {
+                const std::size_t position = found.positions[k];
+                const std::size_t at = found.consumed[k];
+                if (heard.pieceOf[at] != piece)
+                    continue;
+                if (position < slot.position && position >= before) {
+                    before = position;
+                    from = at + 1;
+                }
+                if (position > slot.position && position < after) {
+                    after = position;
+                    to = at;
+                }
+            }
+            for (std::size_t w = from; w < to && w < heard.words.size(); ++w) {
+                const TLearnerWord &word = heard.words[w];
+                if (Free(heard, w) && !word.neutral && word.word.token.kind == TTokenKind::Word &&
+                    word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem))
+                    return Found(TReason::UnplacedWord, w);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// "Religious persecution": one answer heard ("Religious freedom") beside a word of another
+// answer of the question ("Escape persecution") that no answer heard takes: two answers run
+// together, and the judge cannot tell which the learner means.
+std::optional<TFinding> MixedAnswers(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        const TLearnerWord &word = heard.words[w];
+        if (!Free(heard, w) || word.neutral || word.word.token.kind != TTokenKind::Word ||
+            !heard.question->answerStems.contains(word.word.stem) || heard.pieces[heard.pieceOf[w]].example)
+            continue;
+        // A word of the variant heard here (another of its alternatives, a synonym it took once)
+        // is that answer's, not another's.
+        const std::size_t piece = heard.pieceOf[w];
+        bool here = false;
+        bool ofVariant = false;
+        for (const TFound &found : heard.matches) {
+            if (std::none_of(found.consumed.begin(), found.consumed.end(),
+                             [&](std::size_t k) { return heard.pieceOf[k] == piece; }))
+                continue;
+            here = true;
+            for (const auto *slots : {&found.variant->required, &found.variant->optional}) {
+                for (const TSlot &slot : *slots) {
+                    ofVariant = ofVariant || std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
+                                                         [&](const TWord &answer) {
+                                                             return SameWord(word, answer, TSpelling::Tolerant);
+                                                         });
+                }
+            }
+        }
+        if (here && !ofVariant)
+            return Found(TReason::UnplacedWord, w);
+    }
+    return std::nullopt;
+}
+
+constexpr std::array kRules = {
+    TNamedRule{"RefusedAnswer", RefusedAnswer}, TNamedRule{"NothingHeard", NothingHeard},
+    TNamedRule{"Negation", Negation},           TNamedRule{"Opposite", Opposite},
+    TNamedRule{"OtherUnit", OtherUnit},         TNamedRule{"OtherThing", OtherThing},
+    TNamedRule{"OtherFact", OtherFact},         TNamedRule{"OtherRole", OtherRole},
+    TNamedRule{"OtherPerson", OtherPerson},     TNamedRule{"Hedge", Hedge},
+    TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"InPlaceOfAName", InPlaceOfAName},
+    TNamedRule{"ChangedName", ChangedName},
+    TNamedRule{"TooFew", TooFew},               TNamedRule{"UnplacedWord", UnplacedWord},
+    TNamedRule{"MixedAnswers", MixedAnswers},   TNamedRule{"InPlaceOfAPart", InPlaceOfAPart},
+};
+
+} // namespace
+
+std::span<const TNamedRule> VerdictRules()
+{
+    return kRules;
+}
+
+THearing Verdict(const THeardAnswer &heard)
+{
+    THearing hearing;
+    hearing.answers = heard.answers;
+    hearing.reason = TReason::Accepted;
+    for (const TNamedRule &named : kRules) {
+        if (const std::optional<TFinding> finding = named.rule(heard)) {
+            hearing.reason = finding->reason;
+            if (finding->word != kNoWord) {
+                // The word, and what it changes: the words of the answer right after it ("'state'
+                // supreme court"), or else the one word after it.
+                const std::size_t at = finding->word;
+                hearing.word = heard.words[at].word.token.text;
+                std::size_t next = at + 1;
+                while (next < heard.words.size() && next < at + 4 && heard.pieceOf[next] == heard.pieceOf[at] &&
+                       heard.answerWord[next]) {
+                    hearing.nextWord += (hearing.nextWord.empty() ? "" : " ") + heard.words[next].word.token.text;
+                    ++next;
+                }
+                if (next == at + 1 && next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[at])
+                    hearing.nextWord = heard.words[next].word.token.text;
+            }
+            break;
+        }
+    }
+    return hearing;
+}
+
+} // namespace oathmark::judge

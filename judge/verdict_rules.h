@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "heard_answer.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace oathmark::judge {
+
+// What one rule finds: the reason, and the typed word it turns on (kNoWord when none does).
+struct TFinding {
+    TReason reason = TReason::Accepted;
+    std::size_t word = kNoWord;
+};
+
+// One rule of the verdict: looks at what the matcher heard and finds a reason not to accept it,
+// or nothing.
+using TRule = std::optional<TFinding> (*)(const THeardAnswer &heard);
+
+struct TNamedRule {
+    std::string_view name;
+    TRule rule;
+};
+
+// The rules in the order they are tried; the first that finds something gives the verdict, and
+// an answer none of them refuses is accepted:
+//  1. RefusedAnswer  an answer the question names as refused is heard
+//  2. NothingHeard   no accepted answer is heard (or only a near spelling of an exact name)
+//  3. Negation       a negation no accepted answer explains
+//  4. Opposite       a word turned round by a prefix ("noncitizens", "non-citizens")
+//  5. OtherUnit      the answer's number counting another thing ("nine states")
+//  6. OtherThing     a name of the list beside ours ("the Constitution and the Bill of Rights")
+//  7. OtherFact      a name, number, unit or month none of the answers holds
+//  8. OtherRole      the answer's names in each other's places ("Kuwaiti military from Iraq")
+//  9. OtherPerson    another given name before a surname heard alone ("Theodore Roosevelt")
+// 10. Hedge          "X or Y", "maybe X, maybe Y"
+// 11. OtherQuestion  an item that is the answer to another question
+// 12. InPlaceOfAName a name of the answer left out and another word said ("George Patton")
+// 13. ChangedName    a word that makes the answer name another thing ("state" court)
+// 14. TooFew         fewer answers than the question asks for
+// 15. UnplacedWord   (Not sure) an unknown word right before a word of the answer
+// 16. MixedAnswers   (Not sure) a word of another of the question's answers beside the one heard
+// 17. InPlaceOfAPart (Not sure) a word no answer takes where a left-out part would stand
+std::span<const TNamedRule> VerdictRules();
+
+// Runs the rules over what was heard.
+THearing Verdict(const THeardAnswer &heard);
+
+} // namespace oathmark::judge

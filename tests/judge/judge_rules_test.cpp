@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules that keep a wrong fact from being heard as right, one table a rule, with the right
+// answers each must leave alone; and the order the rules are tried in.
+#include "judge_rows.h"
+#include "verdict_rules.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace oathmark;
+using namespace oathmark::test;
+
+namespace {
+
+using R = judge::TReason;
+
+TEST(JudgeRules, ANumberCountsTheAnswersThingOrNothing)
+{
+    ExpectRows({
+        {53, "nine states", R::OtherUnit},
+        {54, "five states", R::OtherUnit},
+        {24, "435 senators", R::OtherUnit},
+        {7, "27 states", R::OtherUnit},
+        {22, "six weeks", R::OtherUnit},
+        {53, "there are nine seats", R::Accepted},
+        {54, "5 justices", R::Accepted},
+        {22, "6 yrs", R::Accepted},
+        {25, "2 days", R::OtherUnit},
+        {126, "Independence Day, Labor Day, Memorial Day", R::Accepted},
+        {21, "one hundred senators", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AWordThatMakesTheAnswerNameAnotherThingRefusesIt)
+{
+    ExpectRows({
+        {52, "the state supreme court", R::ChangedName},
+        {52, "a state court", R::ChangedName},
+        {52, "the local supreme court", R::ChangedName},
+        {52, "the Canadian Supreme Court", R::ChangedName},
+        {2, "the state constitution", R::ChangedName},
+        {81, "West Virginia, New York, New Jersey, Georgia, Delaware", R::ChangedName},
+        {119, "Washington, D.C. state", R::ChangedName},
+        {66, "the British flag", R::ChangedName},
+        {31, "the people of other states", R::ChangedName},
+        {90, "West Louisiana", R::ChangedName},
+        {52, "the Supreme Court", R::Accepted},
+        {81, "New York, New Jersey, North Carolina, South Carolina, Virginia", R::Accepted},
+        {58, "make treaties with other countries", R::Accepted},
+        {64, "only citizens", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, APrefixThatTurnsAWordRoundRefusesIt)
+{
+    ExpectRows({
+        {64, "noncitizens", R::NothingHeard},
+        {64, "non-citizens", R::Opposite},
+        {28, "unequal representation", R::NothingHeard},
+        {56, "to be dependent", R::NothingHeard},
+        {28, "equal representation", R::Accepted},
+        {56, "to be independent", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AWordThatStopsOrEndsCannotBeLeftOut)
+{
+    ExpectRows({
+        {110, "to spread communism", R::NothingHeard},
+        {111, "to help communism spread", R::NothingHeard},
+        {112, "fought for racial discrimination", R::NothingHeard},
+        {112, "they fought to keep discrimination", R::NothingHeard},
+        {70, "refuse to pay taxes", R::Negation},
+        {84, "they stopped people from passing the Constitution", R::Opposite},
+        {37, "so the president does not become too powerful", R::Accepted},
+        {37, "so the president becomes too powerful", R::NothingHeard},
+        {110, "to stop communism spreading", R::Accepted},
+        {112, "they fought to end racial discrimination", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, NamesKeepTheirPlaces)
+{
+    ExpectRows({
+        {114, "to force the Kuwaiti military from Iraq", R::OtherRole},
+        {114, "to force the Iraqi army out of Kuwait", R::Accepted},
+        {114, "to force the Iraqi army out of Turkey", R::OtherFact},
+        {89, "aide to General George Custer", R::OtherFact},
+        {89, "aide to General Washington", R::Accepted},
+        {88, "president during the Spanish war", R::OtherFact},
+        {88, "president during the War of 1812", R::Accepted},
+        {82, "the Constitution of the United States", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, ANameIsNeverMisspeltIntoAnother)
+{
+    ExpectRows({
+        {39, "JD Vane", R::NothingHeard},
+        {39, "Vince Vaughn", R::NothingHeard},
+        {38, "Trumb", R::NothingHeard},
+        {39, "James David Vance", R::Accepted},
+        {39, "J. D. Vance", R::Accepted},
+        {78, "Jeffersen", R::Accepted},
+        {83, "Ramilton", R::NothingHeard},
+        {83, "Hamiltn", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, ShortFormsOfAnAnswerAreAnswers)
+{
+    ExpectRows({
+        {41, "veto", R::Accepted},
+        {41, "he can veto bills", R::Accepted},
+        {46, "agencies", R::Accepted},
+        {71, "it is the law", R::Accepted},
+        {72, "because it's the law", R::Accepted},
+        {119, "D.C.", R::Accepted},
+        {108, "the Soviets", R::Accepted},
+        {15, "so one branch is not too strong", R::Accepted},
+        {32, "the voters of their state", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AnyTribeOfTheFederalListIsAnAnswerSpeltAsListed)
+{
+    ExpectRows({
+        {117, "Comanche", R::Accepted},
+        {117, "the Zuni tribe", R::Accepted},
+        {117, "Tohono O'odham", R::Accepted},
+        {117, "Osage Nation", R::Accepted},
+        {117, "Lumbee", R::Accepted},
+        {117, "Cherokie", R::NearName},
+        {117, "Comanchi", R::NearName},
+        {117, "Aztec", R::NothingHeard},
+        {117, "Cherokee Nation of Canada", R::ChangedName},
+    });
+}
+
+TEST(JudgeRules, AnUnknownWordBeforeTheAnswerIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {2, "the Bolivian constitution", R::UnplacedWord},
+        {2, "our beloved Constitution", R::UnplacedWord},
+        {3, "it hides the parts of government", R::UnplacedWord},
+        {73, "they wanted to be free", R::Accepted},
+        {2, "the constitution, I am quite certain", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, TwoAnswersRunTogetherAreForTheLearnerToJudge)
+{
+    ExpectRows({
+        {73, "religious opportunity", R::UnplacedWord},
+        {69, "support or oppose an issue, vote", R::Accepted},
+        {127, "a holiday to honor soldiers who died in military service", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AnotherWordWhereAPartOfTheAnswerIsLeftOutIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {101, "because Germany sank U.S. ships", R::UnplacedWord},
+        {49, "it decides who is elected governor", R::UnplacedWord},
+        {95, "it sold slaves in the Confederacy", R::UnplacedWord},
+        {127, "a day to honor soldiers who died in war", R::UnplacedWord},
+        {101, "because Germany attacked ships", R::Accepted},
+        {95, "freed the slaves in the Confederacy", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AreTriedInTheStatedOrder)
+{
+    std::vector<std::string> names;
+    for (const judge::TNamedRule &rule : judge::VerdictRules())
+        names.emplace_back(rule.name);
+    const std::vector<std::string> stated = {
+        "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
+        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion", "InPlaceOfAName",
+        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers", "InPlaceOfAPart"};
+    EXPECT_EQ(names, stated);
+    // The first rule that finds something decides: a number with another unit beside a state court
+    // is told by its unit, which comes first.
+    ExpectRows({{53, "nine state courts", R::OtherUnit}});
+}
+
+} // namespace
+
+namespace {
+
+TEST(JudgeReasons, SayInPlainWordsWhichWordRefusesAnAnswer)
+{
+    const struct {
+        int question;
+        const char *typed;
+        const char *reason;
+    } rows[] = {
+        {52, "a state court", "'state' court: the question asks for the highest court in the whole country"},
+        {52, "the state supreme court",
+         "'state' supreme court: the question asks for the highest court in the whole country"},
+        {2, "the Canadian constitution", "'canadian' constitution: the question is about the United States"},
+        {90, "West Louisiana", "'west' louisiana: that is another place"},
+        {53, "nine states", "'states': the question asks how many seats"},
+        {22, "six weeks", "'weeks': the answer counts years"},
+        {64, "non-citizens", "'non' citizens: that says the opposite of the answer"},
+        {86, "Lincoln was the first president", "'lincoln': that is not in the answer"},
+        {2, "the Constitution", ""},
+        {2, "the Bill of Rights", ""},
+    };
+    for (const auto &row : rows) {
+        const TJudgement judgement = JudgeAnswerWithReason(row.question, row.typed);
+        EXPECT_EQ(judgement.reason, row.reason) << row.typed;
+        EXPECT_EQ(judgement.verdict, JudgeAnswer(row.question, row.typed)) << row.typed;
+    }
+}
+
+} // namespace
