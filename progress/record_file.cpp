@@ -2,6 +2,7 @@
 #include "record_file.h"
 
 #include <cerrno>
+#include <string>
 #include <utility>
 #include <cstdio>
 #include <cstring>
@@ -29,8 +30,8 @@ std::string Reason(int error)
         return "the folder is missing";
     case ELOOP:
         return "a symbolic link is where the record belongs, and Oathmark never writes through one";
-    default:
-        return std::strerror(error);
+    default: // the system's words would leave a learner none the wiser
+        return "the computer refused it (error " + std::to_string(error) + ")";
     }
 }
 
