@@ -224,7 +224,8 @@ std::string TRecordFile::SetAside()
         if (errno != EEXIST)
             Fail("Your record " + path_ + " cannot be read, nor moved aside", errno);
     }
-    throw TRecordError("Your record " + path_ + " cannot be read, and there are too many set aside already");
+    throw TRecordError("Your record " + path_ + " cannot be read, and too many old records are set aside beside it: "
+                       "delete some of them");
 }
 
 void TRecordFile::Append(std::string_view lines)
