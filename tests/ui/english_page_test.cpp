@@ -252,8 +252,9 @@ private slots:
         Find<QWidget>("WritingButton")->setFocus();
         Press(Qt::Key_Space); // Write from dictation
         QVERIFY(Find<QLabel>("SpeechNote")->isVisible());
-        QVERIFY(Text("SpeechNote").contains(QStringLiteral("cannot dictate: No speech engine is installed.")));
-        QVERIFY(Text("SpeechNote").contains(QStringLiteral("qt6-speech-flite-plugin")));
+        QCOMPARE(Text("SpeechNote"), QStringLiteral("Writing practice cannot read the sentences to you: No speech engine "
+                                                    "is installed. Reading practice works without it. To add speech, "
+                                                    "install the package qt6-speech-flite-plugin."));
         QVERIFY(!Find<QWidget>("AnswerBox")->isEnabled());
         QVERIFY(!Find<QWidget>("SayAgainButton")->isEnabled());
         QVERIFY(seams_->speech.said.isEmpty());
@@ -330,7 +331,8 @@ private slots:
     {
         seams_->recordFolder = []() -> std::string { throw progress::TRecordError("the disk is full"); };
         OpenPage();
-        QVERIFY(Text("RecordLine").endsWith(QStringLiteral("Your English results are not being kept: the disk is full.")));
+        QVERIFY(Text("RecordLine").endsWith(QStringLiteral("Your English results are not being saved: the disk is full. "
+                                                           "Put this right, then restart Oathmark.")));
         Press(Qt::Key_U, Qt::AltModifier);
         Press(Qt::Key_Return);
         QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the reading test, at sentence 1 of 3."));
@@ -354,7 +356,9 @@ private slots:
         seams_->englishPages = EnglishModulePages(empty.path());
         OpenPage();
         QCOMPARE(page_->objectName(), QStringLiteral("EnglishMissing"));
-        QVERIFY(page_->findChild<QLabel *>()->text().startsWith(QStringLiteral("The English Test page could not be loaded (")));
+        QCOMPARE(page_->findChild<QLabel *>()->text(), QStringLiteral("The English Test page is missing or damaged, so it "
+                                                                      "cannot open. Reinstall Oathmark to practise reading "
+                                                                      "and writing; the other pages still work."));
     }
 
     void realFliteDictatesInItsClearestVoice()
