@@ -27,6 +27,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A view being destroyed is a QTextBrowser no more by the time its focus goes.
+        if (!qobject_cast<QTextBrowser *>(watched))
+            return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::KeyPress: // auto-repeat may hold the release back
             QMetaObject::invokeMethod(this, &TLinkAnnouncer::Update, Qt::QueuedConnection);

@@ -27,30 +27,4 @@ QString ShownText(QByteArrayView bytes)
     return shown;
 }
 
-QString OnOneLine(const QString &text)
-{
-    const auto breaksLine = [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
-               || c == QChar::ParagraphSeparator;
-    };
-    QString line;
-    line.reserve(text.size());
-    bool inBreak = false;
-    for (const QChar c : text) {
-        if (breaksLine(c)) {
-            while (!line.isEmpty() && line.back().isSpace())
-                line.chop(1);
-            inBreak = true;
-            continue;
-        }
-        if (inBreak && c.isSpace())
-            continue;
-        if (inBreak && !line.isEmpty())
-            line += u' ';
-        inBreak = false;
-        line += c;
-    }
-    return line;
-}
-
 } // namespace oathmark

@@ -10,8 +10,4 @@ namespace oathmark {
 // shown to the user: as UTF-8, with every byte that is not valid UTF-8 written as \xNN.
 QString ShownText(QByteArrayView bytes);
 
-// Text the user typed or pasted, for a label of one line: every run of line breaks (of any
-// kind, and the blanks around them) becomes one blank.
-QString OnOneLine(const QString &text);
-
 } // namespace oathmark

@@ -469,6 +469,7 @@ void TMarkupReader::ResolveParent()
         node.tag = tag;
         node.depth = Node(parent).depth + 1;
         node.tables = TablesAround(parent, inserted) + (inserted == TElement::Table ? 1 : 0);
+        node.adrift = Adrift(parent, inserted);
         deepestTables_ = std::max(deepestTables_, node.tables);
         nodes_.insert(nodes_.end() - 1, std::move(node));
         ++index;
@@ -516,7 +517,19 @@ void TMarkupReader::ResolveNode(std::int32_t index)
     node.whiteSpace = parent.whiteSpace;
     node.depth = parent.depth + (node.tag.empty() ? 0 : 1);
     node.tables = TablesAround(node.parent, node.element) + (node.element == TElement::Table ? 1 : 0);
+    node.adrift = Adrift(node.parent, node.element);
     deepestTables_ = std::max(deepestTables_, node.tables);
+}
+
+// Whether a node placed in parent goes wherever the importer's cursor was left: placed in a
+// table, a section or a row where no row or cell goes, or inside such a node (until a cell,
+// which the importer goes into itself).
+bool TMarkupReader::Adrift(std::int32_t parent, TElement element) const
+{
+    const TMarkupNode &node = Node(parent);
+    if (IsTablePart(node.element))
+        return !PlacedByItsTable(element, node.element);
+    return node.adrift && element != TElement::Td && element != TElement::Th;
 }
 
 // The tables around a node placed in parent. The importer's cursor is never deeper than the
@@ -524,9 +537,7 @@ void TMarkupReader::ResolveNode(std::int32_t index)
 std::uint32_t TMarkupReader::TablesAround(std::int32_t parent, TElement element) const
 {
     const TMarkupNode &node = Node(parent);
-    if (IsTablePart(node.element) && !PlacedByItsTable(element, node.element))
-        return std::max(node.tables, deepestTables_);
-    return node.tables;
+    return Adrift(parent, element) ? std::max(node.tables, deepestTables_) : node.tables;
 }
 
 void TMarkupReader::AppendText(std::int32_t index, std::string_view text)

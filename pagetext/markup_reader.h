@@ -45,6 +45,9 @@ struct TMarkupNode {
     // Elements from the top down to this one, itself included; tables among them.
     std::uint32_t depth = 0;
     std::uint32_t tables = 0;
+    // Placed by the toolkit's importer wherever its cursor was left (in a table, a section or a
+    // row where no row or cell goes, or inside such a node), not where the markup puts it.
+    bool adrift = false;
     std::string tag; // lower case; empty for a run of text
     // For a table cell: the columns and rows it spans.
     std::int32_t columnSpan = 1;
@@ -98,6 +101,7 @@ private:
     std::int32_t NewNode(std::int32_t parent);
     void ResolveParent();
     void ResolveNode(std::int32_t index);
+    bool Adrift(std::int32_t parent, TElement element) const;
     std::uint32_t TablesAround(std::int32_t parent, TElement element) const;
     void AppendText(std::int32_t node, std::string_view text);
     void ReadTag(TMarkupPiece &piece);

@@ -131,6 +131,10 @@ private slots:
         for (const char *section : {"thead", "tbody", "tfoot"})
             QTest::newRow(qPrintable(QStringLiteral("table sections inside cells, %1").arg(QLatin1String(section))))
                 << repeated("<td><" + QByteArray(section) + "><p><td><tr><p><td", 3) + ">" + probe << 7 << -1;
+        QTest::newRow("a table inside what a section holds outside its rows")
+            << QByteArray("<td><tfoot>\tp><td><tr><<td<><td<td><tfoot><pfoot>0<p><td><tr><p><td<><td<td>"
+                          "<tfoot><p><td><tr><p><td>") + probe
+            << 6 << -1;
         QTest::newRow("a table beside the rows of a table whose cells are used up")
             << "<table><tr><td><table><tr><td>a</table></table>" + repeated("<table><tr><td>b</td></tr><table><tr><td>", 2) + probe
             << 4 << 5;

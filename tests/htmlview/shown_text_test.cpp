@@ -26,22 +26,6 @@ private slots:
         QCOMPARE(ShownText(bytes), shown);
     }
 
-    void pastedLinesAreShownOnOne_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("one line") << "George Washington" << "George Washington";
-        QTest::newRow("pasted lines") << "George\nWashington\r\n\r\nthe first" << "George Washington the first";
-        QTest::newRow("blanks around a break") << "the  \n  Constitution" << "the Constitution";
-        QTest::newRow("separators and feeds") << QStringLiteral("a\u2028b\u2029c\vd\fe\u0085f") << "a b c d e f";
-        QTest::newRow("breaks at the ends") << "\n\nJefferson\n" << "Jefferson";
-    }
-    void pastedLinesAreShownOnOne()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        QCOMPARE(OnOneLine(typed), shown);
-    }
 };
 
 OATHMARK_QTEST_MAIN(ShownTextTest)

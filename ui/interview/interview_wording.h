@@ -14,6 +14,10 @@ namespace oathmark::ui {
 // The words of the "2025 Interview" page: plain sentences for people whose first language may
 // not be English.
 
+// An answer typed or pasted, for a label of one line: every run of line breaks (of any kind,
+// and the blanks around them) becomes one blank.
+QString OnOneLine(const QString &text);
+
 // The rule of a way to practise, in one line.
 QString ModeRule(TInterviewMode mode);
 // Where the question stands on the official list: "Question 23 of the 2025 list".

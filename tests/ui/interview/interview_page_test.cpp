@@ -2,6 +2,7 @@
 // The "2025 Interview" page on a real window, driven as a learner drives it.
 #include "html_view.h"
 #include "interview_driver.h"
+#include "interview_wording.h"
 #include "scratch_folder.h"
 #include "study_page.h"
 #include "page_palette.h"
@@ -487,6 +488,23 @@ private slots:
         QVERIFY(Page().Text("SaidText").size() < 200);
         Press(Qt::Key_Return);
         QVERIFY(Page().ShownQuestion() != 0);
+    }
+
+    void answersAreSaidOnOneLine_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one line") << "George Washington" << "George Washington";
+        QTest::newRow("pasted lines") << "George\nWashington\r\n\r\nthe first" << "George Washington the first";
+        QTest::newRow("blanks around a break") << "the  \n  Constitution" << "the Constitution";
+        QTest::newRow("separators and feeds") << QStringLiteral("a\u2028b\u2029c\vd\fe\u0085f") << "a b c d e f";
+        QTest::newRow("breaks at the ends") << "\n\nJefferson\n" << "Jefferson";
+    }
+    void answersAreSaidOnOneLine()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCOMPARE(OnOneLine(typed), shown);
     }
 
     void pastedLinesAreSaidOnOneLine()

@@ -13,7 +13,9 @@ exported=$(nm --dynamic --defined-only "$module" | awk '{print $3}' |
 [ "$exported" = OathmarkMakeInterviewPage ] || fail "the module exports: $(echo $exported)"
 
 carried=$(nm --defined-only --demangle "$module" | cut -d' ' -f3-)
-reader=$(nm --defined-only --demangle --extern-only "$page_reader" 2>/dev/null | awk '$2 ~ /^[TW]$/' | cut -d' ' -f3- | sort -u)
+# The reader's own functions; its weak symbols are the library's inline templates, which any code
+# may hold a copy of.
+reader=$(nm --defined-only --demangle --extern-only "$page_reader" 2>/dev/null | awk '$2 == "T"' | cut -d' ' -f3- | sort -u)
 [ -n "$reader" ] || fail "no symbols read from $page_reader"
 found=$(grep -Fxf <(echo "$reader") <(echo "$carried") | head -5 || true)
 [ -z "$found" ] || fail "the module carries the page reader: $found"
