@@ -304,7 +304,7 @@ private slots:
         Press(Qt::Key_O, Qt::AltModifier); // missed the first sentence
         Press(Qt::Key_Return);             // next
         Press(Qt::Key_Return);             // read the second one all
-        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 1 of 2 sentences right, writing none yet."));
+        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 1 of 2 right, writing none yet."));
         seams_->random.DrawQuestions({1, 1, 1});
         Find<QWidget>("WritingButton")->setFocus();
         Press(Qt::Key_Space);
@@ -324,7 +324,7 @@ private slots:
         seams_->random.DrawQuestions({1, 1, 1});
         OpenPage();
         QCOMPARE(Text("RecordLine"),
-                 QStringLiteral("Your last tries: reading 1 of 2 sentences right, writing 1 of 1 sentences right."));
+                 QStringLiteral("Your last tries: reading 1 of 2 right, writing 1 of 1 right."));
     }
 
     void withoutAPlaceForTheRecordThePageSaysSoAndWorks()
@@ -336,7 +336,7 @@ private slots:
         Press(Qt::Key_U, Qt::AltModifier);
         Press(Qt::Key_Return);
         QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the reading test, at sentence 1 of 3."));
-        QVERIFY(Text("RecordLine").startsWith(QStringLiteral("Your last tries: reading 1 of 1 sentences right")));
+        QVERIFY(Text("RecordLine").startsWith(QStringLiteral("Your last tries: reading 1 of 1 right")));
     }
 
     void pageComesFromTheModuleAndWithoutItANoteSaysWhy()

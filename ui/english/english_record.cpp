@@ -76,7 +76,7 @@ QString TEnglishRecord::Summary() const
             }
         if (asked == 0)
             return QStringLiteral("%1 none yet").arg(QLatin1String(part));
-        return QStringLiteral("%1 %2 of %3 sentences right").arg(QLatin1String(part)).arg(right).arg(asked);
+        return QStringLiteral("%1 %2 of %3 right").arg(QLatin1String(part)).arg(right).arg(asked);
     };
     const QString summary = QStringLiteral("Your last tries: %1, %2.").arg(latest("reading"), latest("writing"));
     return problem_.isEmpty() ? summary : summary + QLatin1Char(' ') + problem_;
