@@ -252,14 +252,27 @@ bool PieceSaysSomething(const THeardAnswer &heard, const TPiece &piece)
     return content;
 }
 
+bool PieceHoldsContent(const THeardAnswer &heard, std::size_t p)
+{
+    const TPiece &piece = heard.pieces[p];
+    for (std::size_t w = piece.begin; w < piece.end; ++w) {
+        if (heard.used[w] || !heard.words[w].neutral)
+            return true;
+    }
+    return false;
+}
+
 // "X or Y", and "maybe X, maybe Y": where the learner guesses, every other item is a guess too.
+// An "or" beside filler alone ("well, or ...") offers no second answer.
 std::optional<TFinding> Hedge(const THeardAnswer &heard)
 {
     const bool guessing =
         std::any_of(heard.pieces.begin(), heard.pieces.end(), [](const TPiece &piece) { return piece.guess; });
-    for (const TPiece &piece : heard.pieces) {
-        if (PieceSaysSomething(heard, piece) && !piece.example &&
-            (guessing || piece.before == TJoin::Or || piece.after == TJoin::Or))
+    for (std::size_t p = 0; p < heard.pieces.size(); ++p) {
+        const TPiece &piece = heard.pieces[p];
+        const bool orBefore = piece.before == TJoin::Or && p > 0 && PieceHoldsContent(heard, p - 1);
+        const bool orAfter = piece.after == TJoin::Or && p + 1 < heard.pieces.size() && PieceHoldsContent(heard, p + 1);
+        if (PieceSaysSomething(heard, piece) && !piece.example && (guessing || orBefore || orAfter))
             return Found(TReason::Hedge);
     }
     return std::nullopt;

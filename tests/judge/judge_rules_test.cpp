@@ -170,6 +170,16 @@ TEST(JudgeRules, AnotherWordWhereAPartOfTheAnswerIsLeftOutIsForTheLearnerToJudge
     });
 }
 
+TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
+{
+    // Found by judge_properties_fuzz: filler before a leading "or" made the next item a guess.
+    ExpectRows({
+        {2, "well, or blah, the Constitution", R::Accepted},
+        {2, "blah, the Constitution", R::Accepted},
+        {2, "the Constitution or blah", R::Hedge},
+    });
+}
+
 TEST(JudgeRules, AreTriedInTheStatedOrder)
 {
     std::vector<std::string> names;

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <cstdlib>
+
 namespace oathmark::ui {
 namespace {
 

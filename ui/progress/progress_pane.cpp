@@ -221,7 +221,9 @@ void TProgressPane::Counted(const TAskedQuestion &asked, TInterviewMode mode)
     if (asked.count == TCount::None)
         return;
     progress::THow how = progress::THow::Shown;
-    if (asked.verdict && *asked.verdict == TVerdict::OwnAnswer)
+    // The judge could not decide (their own senator, an answer it is not sure of): the
+    // learner's own count of what they typed.
+    if (asked.verdict && (*asked.verdict == TVerdict::OwnAnswer || *asked.verdict == TVerdict::NotSure))
         how = progress::THow::Own;
     else if (asked.verdict)
         how = progress::THow::Typed;
