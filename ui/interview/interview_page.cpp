@@ -491,6 +491,7 @@ void TInterviewPage::CheckClick()
         reason_ = QString::fromStdString(judgement.reason);
         run_.Judge(judgement.verdict);
     }
+    progressPane_->Counted(run_.Current(), run_.Mode());
     // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
     // where Enter chooses nothing.
     ShowAnswerClick();
