@@ -3,6 +3,7 @@
 #include "application.h"
 #include "built_in_bank.h"
 #include "html_view.h"
+#include "english_module.h"
 #include "interview_module.h"
 #include "main_window.h"
 #include "practice_page.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,7 +118,7 @@ TForm1 &Window()
     static TClockRandomSource random;
     static TForm1 *form = [] {
         auto *window = new TForm1({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}});
+                                   InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}, {}});
         window->show();
         QApplication::processEvents();
         return window;
@@ -179,7 +181,7 @@ void InterviewPageOpened(benchmark::State &state)
 {
     TClockRandomSource random;
     const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
-                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}};
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {}, {}};
     for (auto _ : state) {
         std::unique_ptr<QWidget> page(seams.makeInterviewPage(seams, [](int) {}));
         page->resize(748, 398);
@@ -221,6 +223,54 @@ void InterviewCheck(benchmark::State &state)
     }
 }
 BENCHMARK(InterviewCheck)->Unit(benchmark::kMicrosecond);
+
+// The English Test page built and shown: what opening its tab the first time costs.
+void EnglishPageOpened(benchmark::State &state)
+{
+    TClockRandomSource random;
+    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {},
+                       EnglishModulePages(QStringLiteral(OATHMARK_APP_DIR))};
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> page(seams.makeEnglishPage(seams));
+        page->resize(748, 398);
+        page->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        page.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(EnglishPageOpened)->Unit(benchmark::kMillisecond);
+
+// Check on the English Test page: a written sentence judged, the differences marked and named.
+// Dictation needs a speaker that can speak: flite, through the speech module beside the program.
+void EnglishCheck(benchmark::State &state)
+{
+    TClockRandomSource random;
+    const TSeams seams{random, SteadyClock(), &OpenWithDesktop, &SystemLocale,
+                       TextToSpeechSpeakers(QStringLiteral(OATHMARK_APP_DIR), {QStringLiteral("flite")}),
+                       InterviewModulePages(QStringLiteral(OATHMARK_APP_DIR)), &SystemDateTime, ProgramErrors(), {}, {},
+                       EnglishModulePages(QStringLiteral(OATHMARK_APP_DIR))};
+    std::unique_ptr<QWidget> page(seams.makeEnglishPage(seams));
+    page->resize(748, 398);
+    page->show();
+    auto *answer = Child<QLineEdit>(page.get(), "AnswerBox");
+    auto *check = Child<QPushButton>(page.get(), "CheckButton");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Child<QPushButton>(page.get(), "WritingButton")->click();
+        answer->setText(QStringLiteral("Wash. was the frist Presidnet of the United States"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        check->click();
+        QApplication::processEvents();
+    }
+    if (!Child<QLabel>(page.get(), "VerdictText")->isVisible())
+        state.SkipWithError("no speech engine: nothing was dictated to check");
+}
+BENCHMARK(EnglishCheck)->Unit(benchmark::kMicrosecond);
 
 void WindowQuestionChosen(benchmark::State &state)
 {

@@ -76,8 +76,9 @@ bool LooksShortened(const TWord &dictated, const TWord &written)
     const bool letters = part[0] == whole[0] && IsSubsequence(part, whole);
     if (letters && written.endsWithPeriod && part.size() + 2 <= whole.size())
         return true;
-    // "Prsdnt", "Gvrnmnt": letters left out by the handful are a shortening, not a slip.
-    if (letters && part.size() + 3 <= whole.size())
+    // "Prsdnt", "Gvrnmnt": the vowels left out, a shortening; "Indepence" is a slip.
+    const bool noVowels = part.find_first_of("aeiouy", 1) == std::string::npos;
+    if (letters && noVowels && part.size() + 3 <= whole.size())
         return true;
     if (prefix && part.size() * 10 <= whole.size() * 6)
         return true;
@@ -114,6 +115,9 @@ TMatch CompareWords(const TWord &dictated, const TWord &written, bool writtenFir
             return Forgiven(TDifferenceKind::NumberForm, 0.1);
         return SameKeyMatch(dictated, written, writtenFirst, dictatedFirst);
     }
+    // "a right" for "one right": the article says the number.
+    if (dictated.number == 1 && !dictated.ordinal && (written.key == "a" || written.key == "an"))
+        return Forgiven(TDifferenceKind::NumberForm, 0.3);
     if (dictated.key == written.key)
         return SameKeyMatch(dictated, written, writtenFirst, dictatedFirst);
     if (SameWordForms(dictated.key, written.key))
@@ -217,8 +221,10 @@ TWritingVerdict JudgeWriting(std::string_view dictatedText, std::string_view wri
             offer(i, j, 1, 1, CompareWords(dictated[i - 1], w, j == 1, i == 1));
             for (std::size_t k = 2; k <= 3 && k <= i; ++k) {
                 bool words = true;
+                // Numbers in digits join nothing; in words they may ("firstPresident").
                 for (std::size_t d = i - k; d < i; ++d)
-                    words = words && !dictated[d].number && !dictated[d].symbol;
+                    words = words && !dictated[d].symbol &&
+                            !(dictated[d].number && dictated[d].key.find_first_of("0123456789") != std::string::npos);
                 if (!words || w.symbol)
                     continue;
                 offer(i, j, k, 1, CompareJoined(Joined(dictated, i - k, i, true), w.key, TDifferenceKind::Joined));
@@ -268,6 +274,16 @@ TWritingVerdict JudgeWriting(std::string_view dictatedText, std::string_view wri
         j -= step.writtenWords;
     }
     std::reverse(differences.begin(), differences.end());
+    // In the written order ("$1" is lined up as "1 $"); a word left out just after "Wash." stands
+    // after its period.
+    std::stable_sort(differences.begin(), differences.end(),
+                     [](const TWritingDifference &a, const TWritingDifference &b) { return a.writtenBegin < b.writtenBegin; });
+    std::size_t lastEnd = 0;
+    for (TWritingDifference &difference : differences) {
+        if (difference.written.empty() && difference.writtenBegin < lastEnd)
+            difference.writtenBegin = difference.writtenEnd = lastEnd;
+        lastEnd = std::max(lastEnd, difference.writtenEnd);
+    }
 
     // Dropping many small words leaves a string of words, no longer the sentence.
     auto fault = [](TDifferenceKind kind) { return TWritingDifference{kind, false, {}, {}}; };

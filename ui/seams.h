@@ -40,6 +40,9 @@ using TConfirmer = std::function<bool(QWidget *parent, const QString &title, con
 // Makes the "2025 Interview" page, given the window's seams and the way to its guides.
 using TInterviewPageMaker = std::function<QWidget *(const TSeams &seams, TGuideOpener openGuide)>;
 
+// Makes the "English Test" page, given the window's seams.
+using TEnglishPageMaker = std::function<QWidget *(const TSeams &seams)>;
+
 // The side effects of the window's pages, made once at start-up (RunOathmark) and handed
 // through TForm1 to each page, and to the modules; tests hand in their own.
 struct TSeams {
@@ -66,6 +69,8 @@ struct TSeams {
     TRecordFolder recordFolder;
     // Asks before forgetting the learner's progress.
     TConfirmer confirm;
+    // Builds the English Test page when it is first opened, from the interview's module.
+    TEnglishPageMaker makeEnglishPage;
 };
 
 // The real clock: a steady one, started when it is made.

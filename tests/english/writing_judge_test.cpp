@@ -35,6 +35,7 @@ TEST(WritingJudgeTest, SlipsThatKeepTheSentencePass)
         {"Thanksgiving is in November.", "Thanksgiveing is in Novembar"},
         {"Delaware was the first state.", "Deleware was the frist state"},
         {"Labor Day is in September.", "Labour Day is in Septembre."},
+        {"Independence Day is in July.", "Indepence Day is in July."},
         // capitals and punctuation
         {"Congress meets in Washington, D.C.", "congress meets in washington dc"},
         {"Presidents' Day is in February.", "Presidents Day is in february"},
@@ -56,6 +57,8 @@ TEST(WritingJudgeTest, SlipsThatKeepTheSentencePass)
         {"Congress has 100 Senators.", "Congress has one hundred Senators."},
         {"Congress has one hundred Senators.", "Congress has a hundred Senators."},
         {"Adams was the second President.", "Adams was the 2nd President."},
+        {"Freedom of speech is one right.", "Freedom of speech is a right."},
+        {"Washington was the first President.", "Washington was the firstPresident."},
         // a slip of the keys
         {"We pay taxes.", "We we pay taxes"},
     }, true);

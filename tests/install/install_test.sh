@@ -63,7 +63,7 @@ as_root=("${clean_env[@]}" HOME="$root_home")
 # still be readable by all.
 system=$scratch/system
 (umask 077 && cmake --install "$build_dir" --prefix "$system" >/dev/null)
-for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so libexec/oathmark/liboathmark_interview.so \
+for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so libexec/oathmark/liboathmark_interview.so libexec/oathmark/liboathmark_english.so \
             share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml share/man/man1/oathmark.1.gz \
             share/doc/oathmark/copyright share/doc/oathmark/changelog.gz \

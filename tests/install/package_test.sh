@@ -83,7 +83,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 dpkg-deb --contents "$deb" >"$scratch/contents"
 awk '{print $6}' "$scratch/contents" >"$scratch/paths"
 ! grep -v '^\./usr/' "$scratch/paths" | grep -vx '\./' || fail "files outside /usr (above)"
-for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so libexec/oathmark/liboathmark_interview.so \
+for file in bin/oathmark libexec/oathmark/oathmark libexec/oathmark/liboathmark_speech.so libexec/oathmark/liboathmark_interview.so libexec/oathmark/liboathmark_english.so \
             share/oathmark/study/1.html \
             share/oathmark/answers/100.html share/applications/$app_id.desktop \
             share/metainfo/$app_id.metainfo.xml share/man/man1/oathmark.1.gz \

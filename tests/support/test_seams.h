@@ -2,6 +2,7 @@
 #pragma once
 
 #include "application.h"
+#include "english_page.h"
 #include "interview_page.h"
 #include "seams.h"
 #include "test_random.h"
@@ -55,6 +56,7 @@ public:
     }
 
     QStringList said;
+    QList<bool> dictatedSlowly; // for each dictation, whether it was to be slow
     QString unavailable;
     QString failWith;
     ui::TSpeechTrouble failTrouble = ui::TSpeechTrouble::NoSoundDevice;
@@ -69,6 +71,11 @@ private:
         {
         }
         QString Unavailable() const override { return speech_.unavailable; }
+        void Dictate(const QString &text, bool slowly) override
+        {
+            speech_.dictatedSlowly << slowly;
+            Say(text);
+        }
         void Say(const QString &text) override
         {
             speech_.said << text;
@@ -92,6 +99,12 @@ inline QWidget *LinkedInterviewPage(const ui::TSeams &seams, ui::TGuideOpener op
     return new ui::TInterviewPage(seams, std::move(openGuide));
 }
 
+// The English Test page as the tests link it, in place of the program's module.
+inline QWidget *LinkedEnglishPage(const ui::TSeams &seams)
+{
+    return new ui::TEnglishPage(seams);
+}
+
 // The side effects of a window or page under test: draws from a TTestRandom, a clock that
 // reads now, a fixed date, links recorded, the system's locale unless the test sets one, speech heard,
 // the interview page linked in, and errors to the test program's error display. It must outlive what it is handed to.
@@ -109,7 +122,8 @@ public:
                 confirm ? confirm : [this](QWidget *, const QString &, const QString &text, const QString &) {
                     confirmations << text;
                     return confirmAnswer;
-                }};
+                },
+                englishPages};
     }
 
     TTestRandom random;
@@ -118,6 +132,7 @@ public:
     std::optional<QLocale> locale;
     TTestSpeech speech;
     ui::TInterviewPageMaker pages = &LinkedInterviewPage;
+    ui::TEnglishPageMaker englishPages = &LinkedEnglishPage;
     // A fixed local date, so that no test depends on the day it runs.
     QDateTime date{QDate(2026, 12, 15), QTime(10, 0)};
     // The test program's own error display, as start-up hands the program's down.

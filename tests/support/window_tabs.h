@@ -7,7 +7,8 @@
 namespace oathmark::test {
 
 // The window's tabs, in order, as the user reads them.
-inline const QStringList kTabCaptions = {"Study Guide", "Practice Section", "Test Yourself", "2025 Interview", "About"};
+inline const QStringList kTabCaptions = {"Study Guide",    "Practice Section", "Test Yourself",
+                                         "2025 Interview", "English Test",     "About"};
 
 // The captions a tab control shows, in order.
 inline QStringList TabCaptions(const QTabWidget &tabs)

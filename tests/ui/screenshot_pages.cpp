@@ -125,6 +125,27 @@ void WriteWeeksOfStudy(const QString &recordFolder)
     record.write(text);
 }
 
+// The English Test page: a reading test with one sentence missed, then a writing test with a
+// shortened word and a spelling slip.
+void RehearseEnglish(TForm1 &form, oathmark::test::TTestRandom &random, const QString &folder)
+{
+    QWidget *page = form.EnsureEnglishPage();
+    form.ShowPage(page);
+    random.DrawQuestions({1, 1, 1});
+    QTest::mouseClick(Control<QPushButton>(page, "ReadingButton"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(page, "MissedButton"), Qt::LeftButton);
+    Save(form, folder, QStringLiteral("12-english-reading"));
+    random.DrawQuestions({1, 1, 1});
+    QTest::mouseClick(Control<QPushButton>(page, "WritingButton"), Qt::LeftButton);
+    Control<QLineEdit>(page, "AnswerBox")->setText(QStringLiteral("Wash. was the frist Presidnet"));
+    QTest::mouseClick(Control<QPushButton>(page, "CheckButton"), Qt::LeftButton);
+    Save(form, folder, QStringLiteral("13-english-writing-checked"));
+    QTest::mouseClick(Control<QPushButton>(page, "NextButton"), Qt::LeftButton);
+    Control<QLineEdit>(page, "AnswerBox")->setText(QStringLiteral("washington was the 1st president of the United States"));
+    QTest::mouseClick(Control<QPushButton>(page, "CheckButton"), Qt::LeftButton);
+    Save(form, folder, QStringLiteral("14-english-writing-passed"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -145,10 +166,10 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "the window did not become active\n");
 
-    const char *names[] = {"1-study-guide", "2-practice-section", "3-test-yourself-idle", nullptr, "4-about"};
-    for (int page = 0; page < 5; ++page) {
+    const char *names[] = {"1-study-guide", "2-practice-section", "3-test-yourself-idle", nullptr, nullptr, "4-about"};
+    for (int page = 0; page < 6; ++page) {
         if (!names[page])
-            continue; // the interview page has its own pictures below
+            continue; // the interview and English pages have their own pictures below
         form.PageControl()->setCurrentIndex(page);
         Save(form, folder, QString::fromLatin1(names[page]));
     }
@@ -165,5 +186,6 @@ int main(int argc, char *argv[])
     FinishShortRun(form, seams.random);
     Save(form, folder, QStringLiteral("7-test-yourself-finished"));
     RehearseInterview(form, seams.random, folder);
+    RehearseEnglish(form, seams.random, folder);
     return 0;
 }

@@ -26,6 +26,15 @@ public:
     // Starts saying text, cutting off what it was saying. A failure arrives later through the
     // error handler the speaker was made with, perhaps in more than one message.
     virtual void Say(const QString &text) = 0;
+    // Starts dictating text as an officer would: in the clearest English voice there is, slower
+    // when asked. Failures arrive as for Say.
+    virtual void Dictate(const QString &text, bool slowly)
+    {
+        (void)slowly;
+        Say(text);
+    }
+    // The voice dictation uses, by its engine's name for it; empty when the engine has no choice.
+    virtual QString DictationVoice() const { return {}; }
 };
 
 // Told what went wrong when speaking failed after Say.

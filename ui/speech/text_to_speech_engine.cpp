@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTextToSpeech>
+#include <QVoice>
+
+#include <optional>
 
 namespace oathmark::ui {
 namespace {
@@ -41,6 +44,18 @@ TSpeechTrouble Trouble(QTextToSpeech::ErrorReason reason, const QString &message
     }
 }
 
+// The voice a learner understands best, by name: measured by how well a speech recogniser
+// transcribes each voice, flite's "rms" is clearest, then "slt"; the engines' default voices and
+// espeak-ng are less clear. None of these: the engine's own choice.
+std::optional<QVoice> ClearestVoice(const QList<QVoice> &voices)
+{
+    for (const QString name : {QStringLiteral("rms"), QStringLiteral("slt")})
+        for (const QVoice &voice : voices)
+            if (voice.name().compare(name, Qt::CaseInsensitive) == 0)
+                return voice;
+    return std::nullopt;
+}
+
 class TTextToSpeechSpeaker final : public ISpeaker {
 public:
     TTextToSpeechSpeaker(const QStringList &engines, TSpeechErrorHandler onError)
@@ -64,6 +79,8 @@ public:
             }
             engine_ = std::move(engine);
             unavailable_.clear();
+            defaultVoice_ = engine_->voice();
+            clearVoice_ = ClearestVoice(engine_->availableVoices());
             break;
         }
         if (!engine_) {
@@ -86,14 +103,44 @@ public:
     {
         if (!engine_)
             return;
-        // Saying while still speaking breaks the engine's audio stream now and then: stop first.
-        if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused)
-            engine_->stop();
+        StopSpeaking();
+        if (dictating_) {
+            engine_->setVoice(defaultVoice_);
+            engine_->setRate(0.0);
+            dictating_ = false;
+        }
         engine_->say(text);
     }
 
+    void Dictate(const QString &text, bool slowly) override
+    {
+        if (!engine_)
+            return;
+        StopSpeaking();
+        if (clearVoice_)
+            engine_->setVoice(*clearVoice_);
+        engine_->setRate(slowly ? kSlowRate : 0.0);
+        dictating_ = true;
+        engine_->say(text);
+    }
+
+    QString DictationVoice() const override { return clearVoice_ ? clearVoice_->name() : QString(); }
+
 private:
+    // "Say it slowly": slow enough to write along, still one sentence and not spelt out.
+    static constexpr double kSlowRate = -0.45;
+
+    // Saying while still speaking breaks the engine's audio stream now and then: stop first.
+    void StopSpeaking()
+    {
+        if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused)
+            engine_->stop();
+    }
+
     TSpeechErrorHandler onError_;
+    QVoice defaultVoice_;
+    std::optional<QVoice> clearVoice_;
+    bool dictating_ = false;
     std::unique_ptr<QTextToSpeech> engine_;
     QString unavailable_;
 };

@@ -67,11 +67,14 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     interviewPage_ = new TDeferredPage(
         [this, seams] { return seams.makeInterviewPage(seams, [this](int number) { OpenGuideAt(number); }); },
         seams.reportError);
+    englishPage_ = new TDeferredPage(
+        [seams] { return seams.makeEnglishPage ? seams.makeEnglishPage(seams) : new QWidget; }, seams.reportError);
     aboutPage_ = new TDeferredPage([seams] { return new TAboutPage(seams); }, seams.reportError);
     pageControl1_->addTab(studyPage_, QStringLiteral("Study Guide"));
     pageControl1_->addTab(practicePage_, QStringLiteral("Practice Section"));
     pageControl1_->addTab(testPage_, QStringLiteral("Test Yourself"));
     pageControl1_->addTab(interviewPage_, QStringLiteral("2025 Interview"));
+    pageControl1_->addTab(englishPage_, QStringLiteral("English Test"));
     pageControl1_->addTab(aboutPage_, QStringLiteral("About"));
     pageControl1_->setCurrentWidget(studyPage_);
 
@@ -105,6 +108,11 @@ TTestPage *TForm1::EnsureTestPage()
 QWidget *TForm1::EnsureInterviewPage()
 {
     return interviewPage_->EnsureBuilt();
+}
+
+QWidget *TForm1::EnsureEnglishPage()
+{
+    return englishPage_->EnsureBuilt();
 }
 
 TAboutPage *TForm1::EnsureAboutPage()

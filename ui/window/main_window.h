@@ -41,6 +41,7 @@ public:
     // need be.
     TTestPage *EnsureTestPage();
     QWidget *EnsureInterviewPage();
+    QWidget *EnsureEnglishPage();
     TAboutPage *EnsureAboutPage();
     // Brings the tab that holds page (or any widget on it) to the front.
     void ShowPage(QWidget *page);
@@ -61,6 +62,7 @@ private:
     TPracticePage *practicePage_;
     TDeferredPage *testPage_;
     TDeferredPage *interviewPage_;
+    TDeferredPage *englishPage_;
     TDeferredPage *aboutPage_;
     void LoadFirstGuide();
 

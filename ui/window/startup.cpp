@@ -6,6 +6,7 @@
 #include "application.h"
 #include "build_settings.h"
 #include "folder_notice.h"
+#include "english_module.h"
 #include "fonts.h"
 #include "interview_module.h"
 #include "main_window.h"
@@ -38,7 +39,7 @@ int RunOathmark(TApplication &application, const std::function<void(TForm1 &)> &
     TClockRandomSource random;
     TForm1 form({random, SteadyClock(), &OpenWithDesktop, &SystemLocale, TextToSpeechSpeakers(ProgramFolder()),
                  InterviewModulePages(ProgramFolder()), &SystemDateTime, application.Errors().Reporter(),
-                 &LearnersStateFolder, &ConfirmWithBox});
+                 &LearnersStateFolder, &ConfirmWithBox, EnglishModulePages(ProgramFolder())});
     form.show();
     TellIfFolderIsTemporary(form, application.Title());
     if (shown)

@@ -60,8 +60,9 @@ private slots:
         const QStringList titles = {"Oathmark - Study Guide", "Oathmark: Practice Section", "Oathmark: Test Yourself",
                                     "Oathmark: 2025 Interview", "Oathmark 1.0 (oct.2002)"};
         const char *titleNames[] = {"Label6", "Label2", "Label17", "InterviewTitle", "Label16"};
+        const int pages[] = {0, 1, 2, 3, 5}; // the English Test page has no title of the old kind
         for (int i = 0; i < 5; ++i) {
-            auto *title = form.PageControl()->widget(i)->findChild<QLabel *>(QLatin1String(titleNames[i]));
+            auto *title = form.PageControl()->widget(pages[i])->findChild<QLabel *>(QLatin1String(titleNames[i]));
             QVERIFY(title);
             QCOMPARE(title->text(), titles[i]);
             QCOMPARE(title->size(), QSize(727, 17));

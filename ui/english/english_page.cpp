@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "english_page.h"
+
+#include "english_record.h"
+#include "english_run.h"
+#include "english_wording.h"
+#include "error_boundary.h"
+#include "fonts.h"
+#include "random_source.h"
+#include "sentences.h"
+#include "writing_judge.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace oathmark::ui {
+namespace {
+
+template <typename T> T *Named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = Named(new QPushButton(text, parent), name);
+    button->setAutoDefault(true); // Enter presses it, as Space does
+    return button;
+}
+
+QLabel *Text(QWidget *parent, const char *name, Qt::TextFormat format = Qt::PlainText)
+{
+    auto *label = Named(new QLabel(parent), name);
+    label->setWordWrap(true);
+    label->setTextFormat(format);
+    label->setFont(DefaultFont());
+    return label;
+}
+
+// Shown and told to a screen reader alike.
+void SetText(QLabel *label, const QString &text, const QString &spoken = {})
+{
+    label->setText(text);
+    label->setAccessibleName(spoken.isEmpty() ? text : spoken);
+}
+
+std::vector<std::string> Pool(const std::vector<english::TLine> &lines)
+{
+    std::vector<std::string> pool;
+    for (const auto &line : lines)
+        pool.push_back(line.text);
+    return pool;
+}
+
+} // namespace
+
+TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
+    : QWidget(parent), TGuardedHandlers(seams.reportError), seams_(seams)
+{
+    setObjectName(QStringLiteral("EnglishPage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->setSpacing(4);
+
+    auto *exempt = Text(this, "ExemptionLine");
+    SetText(exempt, EnglishExemptionLine());
+    layout->addWidget(exempt);
+    record_ = std::make_unique<TEnglishRecord>(seams.recordFolder, seams.dateNow);
+    recordLine_ = Text(this, "RecordLine");
+    SetText(recordLine_, record_->Summary());
+    layout->addWidget(recordLine_);
+
+    // Alt letters: the window's other pages and tabs hold all but a few, and none of theirs is
+    // used here. Enter does the most common step (I read it all, Check, Next sentence); reading's
+    // and writing's own buttons are never shown together, so "I missed or changed a word" and
+    // "Say it slowly" may both be Alt+O.
+    auto *choose = new QHBoxLayout;
+    auto *reading = Button(this, "ReadingButton", QStringLiteral("Read o&ut loud"));
+    reading->setAccessibleName(QStringLiteral("Start a reading test: read out loud"));
+    auto *writing = Button(this, "WritingButton", QStringLiteral("Write from dictation"));
+    writing->setAccessibleName(QStringLiteral("Start a writing test: write from dictation"));
+    choose->addWidget(reading);
+    choose->addWidget(writing);
+    choose->addStretch();
+    layout->addLayout(choose);
+
+    title_ = Text(this, "TestTitle");
+    title_->setFont(PixelFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    rule_ = Text(this, "RuleLine");
+    sentence_ = Text(this, "SentenceText");
+    sentence_->setFont(PixelFont(QStringLiteral("Verdana"), 18, QFont::Bold));
+    sentence_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    layout->addWidget(title_);
+    layout->addWidget(rule_);
+    layout->addWidget(sentence_);
+
+    auto *readRow = new QHBoxLayout;
+    readAll_ = Button(this, "ReadAllButton", QStringLiteral("I read it all"));
+    missed_ = Button(this, "MissedButton", QStringLiteral("I missed &or changed a word"));
+    hear_ = Button(this, "HearButton", QStringLiteral("Hear it"));
+    hear_->setAccessibleName(QStringLiteral("Hear it: the sentence read aloud"));
+    readRow->addWidget(readAll_);
+    readRow->addWidget(missed_);
+    readRow->addWidget(hear_);
+    readRow->addStretch();
+    layout->addLayout(readRow);
+
+    speechNote_ = Text(this, "SpeechNote");
+    layout->addWidget(speechNote_);
+    auto *sayRow = new QHBoxLayout;
+    sayAgain_ = Button(this, "SayAgainButton", QStringLiteral("Sa&y it again"));
+    saySlowly_ = Button(this, "SaySlowlyButton", QStringLiteral("Say it sl&owly"));
+    sayRow->addWidget(sayAgain_);
+    sayRow->addWidget(saySlowly_);
+    sayRow->addStretch();
+    layout->addLayout(sayRow);
+    auto *answerRow = new QHBoxLayout;
+    answerLabel_ = Named(new QLabel(QStringLiteral("Type the sentence &below:"), this), "AnswerLabel");
+    answer_ = Named(new QLineEdit(this), "AnswerBox");
+    answer_->setAccessibleName(QStringLiteral("The sentence you heard"));
+    answer_->setMaxLength(400);
+    answerLabel_->setBuddy(answer_);
+    check_ = Button(this, "CheckButton", QStringLiteral("Check"));
+    check_->setAccessibleName(QStringLiteral("Check what you wrote"));
+    layout->addWidget(answerLabel_);
+    answerRow->addWidget(answer_, 1);
+    answerRow->addWidget(check_);
+    layout->addLayout(answerRow);
+
+    verdict_ = Text(this, "VerdictText");
+    verdict_->setFont(PixelFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    dictated_ = Text(this, "DictatedText");
+    written_ = Text(this, "WrittenText", Qt::RichText);
+    differences_ = Text(this, "DifferencesText");
+    for (QLabel *label : {verdict_, dictated_, written_, differences_}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    next_ = Button(this, "NextButton", QStringLiteral("Ne&xt sentence"));
+    auto *nextRow = new QHBoxLayout;
+    nextRow->addWidget(next_);
+    nextRow->addStretch();
+    layout->addLayout(nextRow);
+    layout->addStretch();
+
+    connect(reading, &QPushButton::clicked, this, Guarded([this] { StartReading(); }));
+    connect(writing, &QPushButton::clicked, this, Guarded([this] { StartWriting(); }));
+    connect(readAll_, &QPushButton::clicked, this, Guarded([this] { ReadingAnswered(true); }));
+    connect(missed_, &QPushButton::clicked, this, Guarded([this] { ReadingAnswered(false); }));
+    connect(hear_, &QPushButton::clicked, this, Guarded([this] {
+                if (ISpeaker *speaker = Speaker())
+                    speaker->Say(QString::fromStdString(attempted_));
+            }));
+    connect(sayAgain_, &QPushButton::clicked, this, Guarded([this] { Dictate(false); }));
+    connect(saySlowly_, &QPushButton::clicked, this, Guarded([this] { Dictate(true); }));
+    connect(check_, &QPushButton::clicked, this, Guarded([this] { CheckWriting(); }));
+    // Enter checks, then goes on.
+    connect(answer_, &QLineEdit::returnPressed, this, Guarded([this] {
+                if (!answered_)
+                    CheckWriting();
+                else if (next_->isVisible())
+                    Next();
+            }));
+    connect(next_, &QPushButton::clicked, this, Guarded([this] { Next(); }));
+
+    SetText(title_, QStringLiteral("Choose a test: read sentences out loud, or write what is dictated."));
+    ShowSentence();
+}
+
+TEnglishPage::~TEnglishPage() = default;
+
+void TEnglishPage::StartReading()
+{
+    mode_ = TMode::Reading;
+    run_ = std::make_unique<english::TEnglishRun>(Pool(english::BuiltInSentences().reading), [this](std::size_t n) {
+        return static_cast<std::size_t>(seams_.random.Below(static_cast<std::int32_t>(n)));
+    });
+    ShowSentence();
+    readAll_->setFocus(Qt::OtherFocusReason);
+}
+
+void TEnglishPage::StartWriting()
+{
+    mode_ = TMode::Writing;
+    run_ = std::make_unique<english::TEnglishRun>(Pool(english::BuiltInSentences().writing), [this](std::size_t n) {
+        return static_cast<std::size_t>(seams_.random.Below(static_cast<std::int32_t>(n)));
+    });
+    ShowSentence();
+    answer_->setFocus(Qt::OtherFocusReason);
+    Dictate(false);
+}
+
+void TEnglishPage::ShowSentence()
+{
+    answered_ = false;
+    const bool reading = mode_ == TMode::Reading;
+    const bool writing = mode_ == TMode::Writing;
+    if (run_) {
+        const QString test = reading ? QStringLiteral("Reading test") : QStringLiteral("Writing test");
+        SetText(title_, QStringLiteral("%1: sentence %2 of 3").arg(test).arg(run_->Number()));
+    }
+    SetText(rule_, reading ? ReadingRule() : writing ? WritingRule() : QString());
+    rule_->setVisible(reading || writing);
+    // Reading shows the sentence; writing never does before the answer.
+    SetText(sentence_, reading ? QString::fromStdString(run_->Sentence()) : QString());
+    sentence_->setVisible(reading);
+    for (QWidget *widget : {static_cast<QWidget *>(readAll_), static_cast<QWidget *>(missed_)}) {
+        widget->setVisible(reading);
+        widget->setEnabled(true);
+    }
+    hear_->setVisible(reading);
+    hear_->setEnabled(false);
+
+    ISpeaker *speaker = writing ? Speaker() : nullptr;
+    const bool canSpeak = speaker && speaker->Unavailable().isEmpty();
+    SetText(speechNote_, writing && !canSpeak ? NoDictationNote(speaker ? speaker->Unavailable() : QString()) : QString());
+    speechNote_->setVisible(writing && !canSpeak);
+    for (QWidget *widget : {static_cast<QWidget *>(sayAgain_), static_cast<QWidget *>(saySlowly_)}) {
+        widget->setVisible(writing);
+        widget->setEnabled(canSpeak);
+    }
+    for (QWidget *widget : {static_cast<QWidget *>(answerLabel_), static_cast<QWidget *>(answer_),
+                            static_cast<QWidget *>(check_)}) {
+        widget->setVisible(writing);
+        widget->setEnabled(canSpeak);
+    }
+    answer_->clear();
+    answer_->setReadOnly(false);
+    answer_->setAccessibleDescription(writing && run_ ? QStringLiteral("Sentence %1 of 3: type what you hear.").arg(run_->Number())
+                                                      : QString());
+    hear_->setAccessibleDescription(QString());
+    for (QLabel *label : {verdict_, dictated_, written_, differences_}) {
+        SetText(label, QString());
+        label->setVisible(false);
+    }
+    next_->setVisible(false);
+}
+
+void TEnglishPage::ReadingAnswered(bool right)
+{
+    if (mode_ != TMode::Reading || answered_ || !run_)
+        return;
+    answered_ = true;
+    readAll_->setEnabled(false);
+    missed_->setEnabled(false);
+    hear_->setEnabled(true);
+    attempted_ = run_->Sentence(); // the run goes on to the next one
+    Record(right);
+    run_->Answer(right);
+    SetText(verdict_, right ? QStringLiteral("You read it right.")
+                            : QStringLiteral("A content word missed or changed: this sentence does not count."));
+    verdict_->setVisible(true);
+    if (run_->State() == english::TEnglishRun::TState::Asking) {
+        next_->setVisible(true);
+        next_->setAccessibleDescription(verdict_->text());
+        next_->setFocus(Qt::OtherFocusReason);
+    } else {
+        ShowEnd();
+        hear_->setAccessibleDescription(title_->text());
+        hear_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TEnglishPage::CheckWriting()
+{
+    if (mode_ != TMode::Writing || answered_ || !run_ || !answer_->isEnabled())
+        return;
+    answered_ = true;
+    const std::string dictated = run_->Sentence();
+    const std::string written = answer_->text().toStdString();
+    const english::TWritingVerdict verdict = english::JudgeWriting(dictated, written);
+    Record(verdict.passed);
+    run_->Answer(verdict.passed);
+    answer_->setReadOnly(true);
+    check_->setEnabled(false);
+    SetText(verdict_, verdict.passed ? QStringLiteral("Passed") : QStringLiteral("Not passed"));
+    SetText(dictated_, QStringLiteral("Dictated: ") + QString::fromStdString(dictated));
+    const QString marked = MarkedSentence(written, verdict);
+    written_->setText(QStringLiteral("You wrote: ") + marked);
+    written_->setAccessibleName(QStringLiteral("You wrote: ") + answer_->text());
+    SetText(differences_, NamedDifferences(verdict));
+    for (QLabel *label : {verdict_, dictated_, written_, differences_})
+        label->setVisible(true);
+    // Said where the focus lands: the verdict and each difference, then Enter goes on.
+    const QString said = verdict_->text() + QStringLiteral(". ") + differences_->text();
+    if (run_->State() == english::TEnglishRun::TState::Asking) {
+        next_->setVisible(true);
+        next_->setAccessibleDescription(said);
+        next_->setFocus(Qt::OtherFocusReason);
+    } else {
+        ShowEnd();
+        answer_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
+        answer_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The sentence's result joins the learner's record, named by its number in its part of the
+// sentences file.
+void TEnglishPage::Record(bool right)
+{
+    const bool reading = mode_ == TMode::Reading;
+    const auto &lines = reading ? english::BuiltInSentences().reading : english::BuiltInSentences().writing;
+    int item = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].text == run_->Sentence())
+            item = static_cast<int>(k) + 1;
+    record_->Add(reading ? "reading" : "writing", item, right);
+    SetText(recordLine_, record_->Summary());
+}
+
+void TEnglishPage::ShowEnd()
+{
+    const bool passed = run_->State() == english::TEnglishRun::TState::Passed;
+    const QString test = mode_ == TMode::Reading ? QStringLiteral("reading") : QStringLiteral("writing");
+    SetText(title_, passed ? QStringLiteral("Passed: the %1 test, at sentence %2 of 3.").arg(test).arg(run_->Number())
+                           : QStringLiteral("Not passed: the %1 test, no sentence of three right.").arg(test));
+}
+
+void TEnglishPage::Next()
+{
+    if (!run_ || run_->State() != english::TEnglishRun::TState::Asking || !answered_)
+        return;
+    ShowSentence();
+    if (mode_ == TMode::Writing) {
+        answer_->setFocus(Qt::OtherFocusReason);
+        Dictate(false);
+    } else {
+        readAll_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TEnglishPage::Dictate(bool slowly)
+{
+    if (mode_ != TMode::Writing || !run_)
+        return;
+    ISpeaker *speaker = Speaker();
+    if (speaker && speaker->Unavailable().isEmpty())
+        speaker->Dictate(QString::fromStdString(run_->Sentence()), slowly);
+}
+
+ISpeaker *TEnglishPage::Speaker()
+{
+    if (!speakerMade_) {
+        speakerMade_ = true;
+        speaker_ = seams_.makeSpeaker([this](const TSpeechFailure &failure) { SpeechFailed(failure); });
+    }
+    return speaker_.get();
+}
+
+void TEnglishPage::SpeechFailed(const TSpeechFailure &failure)
+{
+    // A passing failure may not come again: the learner can ask for the sentence again.
+    if (failure.trouble == TSpeechTrouble::Passing)
+        return;
+    // Said once: an engine may report one failure in several messages.
+    if (speechNote_->isVisible())
+        return;
+    const QString why = failure.trouble == TSpeechTrouble::NoSoundDevice
+                            ? QStringLiteral("no sound device is working (%1).").arg(failure.message)
+                            : QStringLiteral("the speech engine failed (%1).").arg(failure.message);
+    SetText(speechNote_, NoDictationNote(why));
+    speechNote_->setVisible(mode_ == TMode::Writing);
+}
+
+} // namespace oathmark::ui
