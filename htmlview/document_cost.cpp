@@ -139,6 +139,7 @@ void MeasureBlock(const QTextBlock &block, double indentWidth, double &height, d
     double textWidth = 0;
     double widestPiece = 0;
     double separators = 0;
+    double pictures = 0;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat character = fragment.charFormat();
@@ -147,9 +148,9 @@ void MeasureBlock(const QTextBlock &block, double indentWidth, double &height, d
             const QTextImageFormat picture = character.toImageFormat();
             const double side = picture.hasProperty(QTextFormat::ImageWidth) ? std::abs(picture.width()) : kLargestPictureSide;
             const double tall = picture.hasProperty(QTextFormat::ImageHeight) ? std::abs(picture.height()) : kLargestPictureSide;
-            lineHeight = std::max(lineHeight, tall);
-            textWidth += side * length;
-            widestPiece = std::max(widestPiece, side);
+            // Each picture on a line of its own, at most.
+            pictures += tall * kLargestZoom * length;
+            widestPiece = std::max(widestPiece, side * kLargestZoom);
             continue;
         }
         const double pixels = ZoomedFontPixels(character);
@@ -177,16 +178,19 @@ void MeasureBlock(const QTextBlock &block, double indentWidth, double &height, d
         }
     }
     const double lines = 1 + separators + std::ceil(textWidth / kNarrowestLine);
-    height += std::abs(format.topMargin()) + std::abs(format.bottomMargin()) + lines * lineHeight;
+    // A zoom scales the page's lengths as well as its fonts.
+    height += (std::abs(format.topMargin()) + std::abs(format.bottomMargin())) * kLargestZoom + lines * lineHeight + pictures;
     const double around = std::abs(format.leftMargin()) + std::abs(format.rightMargin()) + std::abs(format.textIndent())
                           + std::abs(format.indent()) * indentWidth;
-    width += around + widestPiece;
+    width += around * kLargestZoom + widestPiece;
 }
 
 // Frames within frame, tables counted with the tables around them; each frame's margins,
-// paddings and borders added to the height and width.
+// paddings and borders added to the height and width, at the largest zoom.
 void MeasureFrames(const QTextFrame *frame, std::size_t tables, const TDocumentLimits &limits, TDocumentCost &cost)
 {
+    const double heightBefore = cost.height;
+    const double widthBefore = cost.width;
     const QTextFrameFormat format = frame->frameFormat();
     if (format.position() != QTextFrameFormat::InFlow)
         ++cost.floats;
@@ -218,6 +222,8 @@ void MeasureFrames(const QTextFrame *frame, std::size_t tables, const TDocumentL
                                   + std::abs(cell.leftBorder()) + std::abs(cell.rightBorder());
                 }
     }
+    cost.height = heightBefore + (cost.height - heightBefore) * kLargestZoom;
+    cost.width = widthBefore + (cost.width - widthBefore) * kLargestZoom;
     for (const QTextFrame *child : frame->childFrames())
         MeasureFrames(child, tables, limits, cost);
 }

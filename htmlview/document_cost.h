@@ -35,7 +35,8 @@ struct TDocumentCost {
     double width = 0;
 };
 
-// How large a view may make its text: a zoom of four times, on the largest default font.
+// How large a view may make its page: a zoom of four times its fonts and lengths (the views
+// zoom to 300 % at most, view_zoom.h), on the largest default font.
 inline constexpr double kLargestZoom = 4.0;
 inline constexpr double kLargestDefaultFontPixels = 16.0;
 // The narrowest line the height is reckoned for, in pixels: the window is never narrower, and

@@ -10,7 +10,6 @@
 #include "page_zoom.h"
 #include "interview_wording.h"
 #include "progress_pane.h"
-#include "shown_text.h"
 #include "speech_recovery.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
@@ -492,9 +491,9 @@ void TInterviewPage::CheckClick()
         reason_ = QString::fromStdString(judgement.reason);
         run_.Judge(judgement.verdict);
     }
+    progressPane_->Counted(run_.Current(), run_.Mode());
     // Not sure, like an answer the learner counts, leaves the focus on the accepted answers,
     // where Enter chooses nothing.
-    progressPane_->Counted(run_.Current(), run_.Mode());
     ShowAnswerClick();
 }
 
