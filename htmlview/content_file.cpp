@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content_file.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -31,8 +33,13 @@ QString OpenFailure(int error)
         return QStringLiteral("The file does not exist.");
     case ELOOP:
         return QStringLiteral("Its links lead round in a circle.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Oathmark is not allowed to read it.");
     default:
-        return QStringLiteral("The file cannot be read (%1).").arg(QString::fromLocal8Bit(std::strerror(error)));
+        // The system's own words would leave a learner none the wiser; whoever mends it has them.
+        qWarning("A page cannot be read: %s", std::strerror(error));
+        return QStringLiteral("The file cannot be read.");
     }
 }
 

@@ -290,7 +290,8 @@ QVariant THtmlView::loadResource(int type, const QUrl &name)
         }
     } catch (const std::bad_alloc &) {
         if (type == QTextDocument::HtmlResource)
-            return UnusablePageHtml(name.toString(), QStringLiteral("There is not enough memory to show it."));
+            return UnusablePageHtml(name.toString(), QStringLiteral("There is not enough memory to show it."),
+                                    TPageTrouble::OutOfMemory);
     } catch (...) {
         if (type == QTextDocument::HtmlResource)
             return UnusablePageHtml(name.toString(), QStringLiteral("It could not be read."));
@@ -301,12 +302,13 @@ QVariant THtmlView::loadResource(int type, const QUrl &name)
 QVariant THtmlView::LoadPage(const QUrl &name)
 {
     if (!name.isLocalFile())
-        return UnusablePageHtml(name.toString(), QStringLiteral("Only pages on this computer are shown."));
+        return UnusablePageHtml(name.toString(), QStringLiteral("Only pages on this computer are shown."),
+                                TPageTrouble::NotOnThisComputer);
     const QString path = PathOf(name);
     QByteArray bytes;
     QString reason;
     if (!ReadContentFile(NativePath(path), kLargestPage, bytes, reason))
-        return UnusablePageHtml(path, reason, !QFileInfo::exists(path));
+        return UnusablePageHtml(path, reason, QFileInfo::exists(path) ? TPageTrouble::Unusable : TPageTrouble::Missing);
     std::string html;
     std::string refusal;
     if (!PrepareDecodedPage(DecodePage(bytes), html, refusal, &pageCost_))
@@ -413,16 +415,28 @@ std::string THtmlView::ReadStyleSheet(const QUrl &name)
     return sheet;
 }
 
-QString UnusablePageHtml(const QString &path, const QString &reason, bool missing)
+QString UnusablePageHtml(const QString &path, const QString &reason, TPageTrouble trouble)
 {
-    // The advice helps only where the page is not there: one that is there but cannot be
-    // shown is not mended by starting elsewhere.
-    const QString advice = missing ? QStringLiteral("<p>Start Oathmark from the folder that holds its <i>study</i> and "
-                                                    "<i>answers</i> folders.</p>")
-                                   : QString();
+    // What to do comes first and in plain words; the file and the reason follow, smaller, for
+    // whoever mends it. Starting elsewhere mends only a page that is not there.
+    QString advice;
+    switch (trouble) {
+    case TPageTrouble::Missing:
+        advice = QStringLiteral("Start Oathmark from the folder that holds its <i>study</i> and <i>answers</i> folders.");
+        break;
+    case TPageTrouble::NotOnThisComputer:
+        advice = QStringLiteral("Oathmark shows only its own pages. Open this address in your web browser.");
+        break;
+    case TPageTrouble::OutOfMemory:
+        advice = QStringLiteral("Close some other programs, then open this page again.");
+        break;
+    case TPageTrouble::Unusable:
+        advice = QStringLiteral("Reinstall Oathmark to get this page back. The other pages still work.");
+        break;
+    }
     return QStringLiteral("<html><body style=\"font-family: Verdana; font-size: 12px\">"
                           "<p style=\"color: #800000; font-weight: bold\">This page is not available.</p>"
-                          "<p>Oathmark could not open <b>%1</b>. %2</p>%3</body></html>")
+                          "<p>%3</p><p style=\"font-size: 10px\">Oathmark could not open <b>%1</b>. %2</p></body></html>")
         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), advice);
 }
 

@@ -85,8 +85,11 @@ bool IsContentLink(const QUrl &link);
 // Whether a link goes to the desktop's browser or mail program.
 bool IsExternalLink(const QUrl &link);
 
-// The page shown in place of a content file that cannot be shown, with the reason; for one
-// that is missing, the advice to start Oathmark from the folder of its pages.
-QString UnusablePageHtml(const QString &path, const QString &reason, bool missing = false);
+// Why a page is shown in its place: each says what the learner can do about it.
+enum class TPageTrouble { Unusable, Missing, NotOnThisComputer, OutOfMemory };
+
+// The page shown in place of a content file that cannot be shown: what to do, then the file
+// and the reason.
+QString UnusablePageHtml(const QString &path, const QString &reason, TPageTrouble trouble = TPageTrouble::Unusable);
 
 } // namespace oathmark

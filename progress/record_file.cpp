@@ -2,6 +2,7 @@
 #include "record_file.h"
 
 #include <cerrno>
+#include <string>
 #include <utility>
 #include <cstdio>
 #include <cstring>
@@ -29,8 +30,8 @@ std::string Reason(int error)
         return "the folder is missing";
     case ELOOP:
         return "a symbolic link is where the record belongs, and Oathmark never writes through one";
-    default:
-        return std::strerror(error);
+    default: // the system's words would leave a learner none the wiser
+        return "the computer refused it (error " + std::to_string(error) + ")";
     }
 }
 
@@ -223,7 +224,8 @@ std::string TRecordFile::SetAside()
         if (errno != EEXIST)
             Fail("Your record " + path_ + " cannot be read, nor moved aside", errno);
     }
-    throw TRecordError("Your record " + path_ + " cannot be read, and there are too many set aside already");
+    throw TRecordError("Your record " + path_ + " cannot be read, and too many old records are set aside beside it: "
+                       "delete some of them");
 }
 
 void TRecordFile::Append(std::string_view lines)

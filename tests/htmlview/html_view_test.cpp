@@ -49,17 +49,43 @@ class HtmlViewTest : public QObject {
         QTest::keyClick(&view, Qt::Key_Return);
     }
 private slots:
-    void missingOrUnreadableContentShowsAPageNamingIt()
+    // In place of a page it cannot show, the view says so and what to do, in plain words, before
+    // the file and the reason.
+    void aPageThatCannotBeShownSaysWhatToDo_data()
     {
+        const QString reinstall = QStringLiteral("Reinstall Oathmark to get this page back. The other pages still work.");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("advice");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringLiteral("study/9.html")
+                                 << "Start Oathmark from the folder that holds its study and answers folders."
+                                 << "The file does not exist.";
+        QTest::newRow("a folder") << QStringLiteral("study") << reinstall << "It is a folder, not a page.";
+        QTest::newRow("too large") << QStringLiteral("large.html") << reinstall
+                                   << "It is too large to show (257 KB; at most 256 KB).";
+        QTest::newRow("on the web") << QStringLiteral("https://example.org/")
+                                    << "Oathmark shows only its own pages. Open this address in your web browser."
+                                    << "Only pages on this computer are shown.";
+    }
+    void aPageThatCannotBeShownSaysWhatToDo()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, advice);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         QDir(folder.path()).mkdir(QStringLiteral("study"));
-        const QString missing = folder.filePath(QStringLiteral("study/9.html"));
+        QFile large(folder.filePath(QStringLiteral("large.html")));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(THtmlView::kLargestPage + 1));
+        large.close();
         THtmlView view;
-        view.Navigate(missing);
-        QVERIFY(view.toPlainText().contains(QStringLiteral("This page is not available")));
-        QVERIFY(view.toPlainText().contains(missing));
-        view.Navigate(folder.filePath(QStringLiteral("study")));
-        QVERIFY(view.toPlainText().contains(QStringLiteral("It is a folder, not a page.")));
+        const bool web = page.startsWith(QStringLiteral("https:"));
+        const QString shownPath = web ? page : folder.filePath(page);
+        if (web)
+            view.setSource(QUrl(page));
+        else
+            view.Navigate(shownPath);
+        QCOMPARE(view.toPlainText(), QStringLiteral("This page is not available.\n%1\nOathmark could not open %2. %3")
+                                         .arg(advice, shownPath, reason));
     }
 
     void unusableContentIsNamedNotShown_data()

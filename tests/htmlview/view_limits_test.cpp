@@ -394,7 +394,7 @@ private slots:
         QByteArray bytes;
         QString reason;
         QVERIFY(!ReadContentFile("/proc/self/mem", 1024, bytes, reason));
-        QVERIFY2(reason.startsWith(QStringLiteral("The file cannot be read (")), qPrintable(reason));
+        QCOMPARE(reason, QStringLiteral("The file cannot be read.")); // not the system's words
         QVERIFY(bytes.isEmpty());
     }
 };

@@ -293,7 +293,7 @@ launch "$system" "${as_b[@]}" "$system/bin/oathmark"
 temporary_folders+=("$ran_in")
 [[ $ran_in == /tmp/oathmark.* ]] || fail "unwritable home: program ran in '$ran_in'"
 [ "$temporary_told" = yes ] || fail "the program was not told its folder is temporary"
-[[ $said == *"will not be kept"* ]] || fail "the launcher did not say reports will not be kept: $said"
+[[ $said == *"The reports of tests are deleted when Oathmark closes."* ]] || fail "the launcher did not say reports will not be kept: $said"
 [ ! -e "$ran_in" ] || fail "temporary folder $ran_in left after the program ended"
 runtime_b=$scratch/run-b
 mkdir -m 700 "$runtime_b" && chown "$user_b:$user_b" "$runtime_b"
@@ -306,7 +306,7 @@ launch "$system" "${as_b[@]}" XDG_RUNTIME_DIR="$runtime_b" "$system/bin/oathmark
 launch "$system" unshare --mount sh -c 'mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp && exec "$@"' \
   sh "${as_b[@]}" "$system/bin/oathmark"
 [ "$ran_in" = "$system_share" ] || fail "nowhere to write: program ran in '$ran_in', not in $system_share"
-[[ $said == *"cannot be saved"* ]] || fail "nowhere to write: the launcher said: $said"
+[[ $said == *"the reports of tests cannot be saved. You can still study and practise."* ]] || fail "nowhere to write: the launcher said: $said"
 chmod 755 "$home_b"
 
 # DESTDIR staging: files land under the staging folder, and name the prefix alone.
@@ -326,7 +326,7 @@ launch "$moved" "${as_a[@]}" "$moved/bin/oathmark"
 # Without its pages the launcher says so and starts nothing.
 rm -rf "$moved/share/oathmark/answers"
 if message=$("${as_a[@]}" "$moved/bin/oathmark" 2>&1); then fail "launcher ran without the answer pages"; fi
-[[ $message == *"incomplete installation"* ]] || fail "launcher without pages said: $message"
+[[ $message == *"Oathmark is not fully installed"*"Reinstall Oathmark."* ]] || fail "launcher without pages said: $message"
 [ -z "$(started_programs)" ] || fail "launcher started the program without its pages"
 
 echo "install layout and modes, relocation, DESTDIR staging, menu entry, and the launcher's folder for every kind of user: ok"

@@ -252,8 +252,9 @@ private slots:
         Find<QWidget>("WritingButton")->setFocus();
         Press(Qt::Key_Space); // Write from dictation
         QVERIFY(Find<QLabel>("SpeechNote")->isVisible());
-        QVERIFY(Text("SpeechNote").contains(QStringLiteral("cannot dictate: No speech engine is installed.")));
-        QVERIFY(Text("SpeechNote").contains(QStringLiteral("qt6-speech-flite-plugin")));
+        QCOMPARE(Text("SpeechNote"), QStringLiteral("Writing practice cannot read the sentences to you: No speech engine "
+                                                    "is installed. Reading practice works without it. To add speech, "
+                                                    "install the package qt6-speech-flite-plugin."));
         QVERIFY(!Find<QWidget>("AnswerBox")->isEnabled());
         QVERIFY(!Find<QWidget>("SayAgainButton")->isEnabled());
         QVERIFY(seams_->speech.said.isEmpty());
@@ -303,7 +304,7 @@ private slots:
         Press(Qt::Key_O, Qt::AltModifier); // missed the first sentence
         Press(Qt::Key_Return);             // next
         Press(Qt::Key_Return);             // read the second one all
-        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 1 of 2 sentences right, writing none yet."));
+        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 1 of 2 right, writing none yet."));
         seams_->random.DrawQuestions({1, 1, 1});
         Find<QWidget>("WritingButton")->setFocus();
         Press(Qt::Key_Space);
@@ -323,18 +324,19 @@ private slots:
         seams_->random.DrawQuestions({1, 1, 1});
         OpenPage();
         QCOMPARE(Text("RecordLine"),
-                 QStringLiteral("Your last tries: reading 1 of 2 sentences right, writing 1 of 1 sentences right."));
+                 QStringLiteral("Your last tries: reading 1 of 2 right, writing 1 of 1 right."));
     }
 
     void withoutAPlaceForTheRecordThePageSaysSoAndWorks()
     {
         seams_->recordFolder = []() -> std::string { throw progress::TRecordError("the disk is full"); };
         OpenPage();
-        QVERIFY(Text("RecordLine").endsWith(QStringLiteral("Your English results are not being kept: the disk is full.")));
+        QVERIFY(Text("RecordLine").endsWith(QStringLiteral("Your English results are not being saved: the disk is full. "
+                                                           "Put this right, then restart Oathmark.")));
         Press(Qt::Key_U, Qt::AltModifier);
         Press(Qt::Key_Return);
         QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the reading test, at sentence 1 of 3."));
-        QVERIFY(Text("RecordLine").startsWith(QStringLiteral("Your last tries: reading 1 of 1 sentences right")));
+        QVERIFY(Text("RecordLine").startsWith(QStringLiteral("Your last tries: reading 1 of 1 right")));
     }
 
     void pageComesFromTheModuleAndWithoutItANoteSaysWhy()
@@ -354,7 +356,9 @@ private slots:
         seams_->englishPages = EnglishModulePages(empty.path());
         OpenPage();
         QCOMPARE(page_->objectName(), QStringLiteral("EnglishMissing"));
-        QVERIFY(page_->findChild<QLabel *>()->text().startsWith(QStringLiteral("The English Test page could not be loaded (")));
+        QCOMPARE(page_->findChild<QLabel *>()->text(), QStringLiteral("The English Test page is missing or damaged, so it "
+                                                                      "cannot open. Reinstall Oathmark to practise reading "
+                                                                      "and writing; the other pages still work."));
     }
 
     void realFliteDictatesInItsClearestVoice()

@@ -19,9 +19,11 @@ TEnglishPageMaker EnglishModulePages(QString moduleFolder)
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("EnglishMissing"));
         auto *layout = new QVBoxLayout(page);
-        auto *note = new QLabel(QStringLiteral("The English Test page could not be loaded (%1). Reinstall Oathmark to "
-                                               "practise reading and writing; the other pages work as before.")
-                                    .arg(module.errorString()),
+        // The loader's reason names files and symbols: a learner cannot act on it, whoever mends it can.
+        qWarning("The English Test module could not be loaded: %s", qPrintable(module.errorString()));
+        auto *note = new QLabel(QStringLiteral("The English Test page is missing or damaged, so it cannot open. "
+                                               "Reinstall Oathmark to practise reading and writing; the other pages "
+                                               "still work."),
                                 page);
         note->setObjectName(QStringLiteral("EnglishMissingNote"));
         note->setWordWrap(true);

@@ -24,7 +24,8 @@ std::string RecordTime(const QDateTime &now)
 
 QString NotKept(const char *why)
 {
-    return QStringLiteral("Your English results are not being kept: %1.").arg(QString::fromUtf8(why));
+    return QStringLiteral("Your English results are not being saved: %1. Oathmark tries again with your next answer.")
+        .arg(QString::fromUtf8(why));
 }
 
 } // namespace
@@ -32,7 +33,7 @@ QString NotKept(const char *why)
 TEnglishRecord::TEnglishRecord(const TRecordFolder &folder, TDateSource dateNow) : dateNow_(std::move(dateNow))
 {
     if (!folder) {
-        problem_ = QStringLiteral("Your English results are not being kept: this window has no place for them.");
+        problem_ = QStringLiteral("Your English results are not being saved: this window has no place for them.");
         return;
     }
     try {
@@ -40,7 +41,8 @@ TEnglishRecord::TEnglishRecord(const TRecordFolder &folder, TDateSource dateNow)
         results_ = file_->Load().record.english;
     } catch (const std::runtime_error &error) { // a TRecordError, also from the program's folder seam
         file_.reset();
-        problem_ = NotKept(error.what());
+        problem_ = QStringLiteral("Your English results are not being saved: %1. Put this right, then restart Oathmark.")
+                       .arg(QString::fromUtf8(error.what()));
     }
 }
 
@@ -74,7 +76,7 @@ QString TEnglishRecord::Summary() const
             }
         if (asked == 0)
             return QStringLiteral("%1 none yet").arg(QLatin1String(part));
-        return QStringLiteral("%1 %2 of %3 sentences right").arg(QLatin1String(part)).arg(right).arg(asked);
+        return QStringLiteral("%1 %2 of %3 right").arg(QLatin1String(part)).arg(right).arg(asked);
     };
     const QString summary = QStringLiteral("Your last tries: %1, %2.").arg(latest("reading"), latest("writing"));
     return problem_.isEmpty() ? summary : summary + QLatin1Char(' ') + problem_;

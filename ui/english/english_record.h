@@ -31,7 +31,7 @@ public:
 
     // part: "reading" or "writing"; item: the sentence's number in its part of the sentences file.
     void Add(const std::string &part, int item, bool right);
-    // "Your last tries: reading 3 of 4 sentences right, writing none yet." or why nothing is kept.
+    // "Your last tries: reading 3 of 4 right, writing none yet." or why nothing is kept.
     QString Summary() const;
 
 private:

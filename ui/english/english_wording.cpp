@@ -27,9 +27,8 @@ QString WritingRule()
 
 QString NoDictationNote(const QString &why)
 {
-    return QStringLiteral("Writing practice cannot dictate: %1 Speech comes with the Debian package "
-                          "qt6-speech-flite-plugin (or qt6-speech-speechd-plugin with speech-dispatcher). "
-                          "Reading practice works without it.")
+    return QStringLiteral("Writing practice cannot read the sentences to you: %1 Reading practice works without it. "
+                          "To add speech, install the package qt6-speech-flite-plugin.")
         .arg(why);
 }
 

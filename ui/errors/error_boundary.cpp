@@ -33,7 +33,7 @@ bool RunGuarded(const TErrorReporter &reportError, const std::function<void()> &
     } catch (const std::exception &error) {
         Report(reportError, error.what());
     } catch (...) {
-        Report(reportError, "Unknown error");
+        Report(reportError, kUnexpectedError);
     }
     return false;
 }

@@ -9,6 +9,10 @@
 
 namespace oathmark::ui {
 
+// Said for a failure that carries no message of its own.
+inline constexpr const char *kUnexpectedError =
+    "Something went wrong that Oathmark did not expect. Try again, and restart Oathmark if it happens again.";
+
 // Runs one action of ours from inside the toolkit (a slot, an event handler, an event filter).
 // An exception must never unwind through the toolkit's own frames: it ends here, and its
 // message goes to reportError. Returns whether the action completed.

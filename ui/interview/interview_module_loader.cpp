@@ -21,17 +21,21 @@ TMakeInterviewPage LoadInterviewModule(const QString &folder, QString &why)
     return make;
 }
 
+QString InterviewMissingText()
+{
+    return QStringLiteral("The 2025 Interview page is missing or damaged, so it cannot open. "
+                          "Reinstall Oathmark to practise for the 2025 test; the other pages still work.");
+}
+
 // In place of the page: what is missing, in a sentence a screen reader reads like the rest.
 QWidget *MissingPage(const QString &why)
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("InterviewMissing"));
     auto *layout = new QVBoxLayout(page);
-    auto *note = new QLabel(
-        QStringLiteral("The 2025 Interview page could not be loaded (%1). Reinstall Oathmark to practise the 2025 test; "
-                       "the other pages work as before.")
-            .arg(why),
-        page);
+    // The loader's reason names files and symbols: a learner cannot act on it, whoever mends it can.
+    qWarning("The 2025 Interview module could not be loaded: %s", qPrintable(why));
+    auto *note = new QLabel(InterviewMissingText(), page);
     note->setObjectName(QStringLiteral("InterviewMissingNote"));
     note->setWordWrap(true);
     note->setTextFormat(Qt::PlainText);

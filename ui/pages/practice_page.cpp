@@ -278,9 +278,10 @@ void TPracticePage::LoadPicture(std::span<const std::uint8_t> bytes)
         image1_->setAccessibleDescription(QString());
     } catch (const EJpegError &error) {
         picture_ = QImage();
-        pictureError_ = QString::fromStdString(error.what());
+        pictureError_ = QString::fromStdString(error.what()); // the decoder's words, for whoever mends it
         image1_->clear();
-        image1_->setAccessibleDescription(pictureError_);
+        image1_->setAccessibleDescription(
+            QStringLiteral("The picture of the flag cannot be shown. Reinstall Oathmark to see it; the page works without it."));
     }
 }
 

@@ -51,16 +51,18 @@ QLabel *WithObjectName(QLabel *label, const char *name)
     return label;
 }
 
-// Said in the results view, in place of the report, when the report could not be written.
-const QString kReportNotSaved = QStringLiteral("The report of this test could not be saved.");
-
-// The same, saying so when the last test's report is still there: a failed write leaves it
-// whole (a full disk included), and the learner may still want it.
-QString ReportNotSavedNote()
+// Said in the results view, in place of the report, when the report could not be written: what
+// happened, saying so when the last test's report is still there (a failed write leaves it
+// whole, a full disk included, and the learner may still want it), and what to do.
+QString ReportNotSavedNote(bool diskFull)
 {
-    if (!QFileInfo(QString::fromLatin1(TResultReport::FileName)).isFile())
-        return kReportNotSaved;
-    return kReportNotSaved + QStringLiteral(" The report of the last test is kept.");
+    const QString happened = QFileInfo(QString::fromLatin1(TResultReport::FileName)).isFile()
+                                 ? QStringLiteral("The report of this test could not be saved; the report of the last "
+                                                  "test is kept.")
+                                 : QStringLiteral("The report of this test could not be saved.");
+    return happened + (diskFull ? QStringLiteral(" The disk is full: free some space, then take the test again.")
+                                : QStringLiteral(" Oathmark cannot write in its folder: start it from its menu "
+                                                 "to keep your reports."));
 }
 
 // The note's four lines, blanks and spelling as they have always been.
@@ -304,10 +306,10 @@ void TTestPage::Button2Click()
     try {
         run_.Submit(comboBox2_->currentText().toStdString(), SelectedOption());
     } catch (const EFCreateError &) { // the report could not be written: the run has ended
-        webBrowser3_->ShowNote(ReportNotSavedNote());
+        webBrowser3_->ShowNote(ReportNotSavedNote(false));
         throw;
     } catch (const EWriteError &) {
-        webBrowser3_->ShowNote(ReportNotSavedNote());
+        webBrowser3_->ShowNote(ReportNotSavedNote(true));
         throw;
     }
 }

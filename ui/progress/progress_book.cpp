@@ -33,7 +33,7 @@ std::string RecordTime(const QDateTime &now)
 TProgressBook::TProgressBook(const TRecordFolder &folder, TDateSource dateNow) : dateNow_(std::move(dateNow))
 {
     if (!folder) {
-        problem_ = QStringLiteral("Your progress is not being kept: this window has no place for it.");
+        problem_ = QStringLiteral("Your answers are not being saved: this window has no place for them.");
         return;
     }
     try {
@@ -54,7 +54,8 @@ TProgressBook::TProgressBook(const TRecordFolder &folder, TDateSource dateNow) :
                            : QStringLiteral("%1 lines of your record could not be read and are left out.")
                                  .arg(record_.skippedLines));
     } catch (const std::runtime_error &error) { // a TRecordError, also from the program's folder seam
-        problem_ = QStringLiteral("Your progress is not being kept: %1.").arg(FromStd(error.what()));
+        problem_ = QStringLiteral("Your answers are not being saved. %1. Put this right, then restart Oathmark.")
+                       .arg(FromStd(error.what()));
     }
 }
 
@@ -73,7 +74,8 @@ void TProgressBook::Append(const std::string &lines)
         file_->Append(lines);
         problem_.clear();
     } catch (const progress::TRecordError &error) {
-        problem_ = QStringLiteral("Your progress is not being kept: %1.").arg(FromStd(error.what()));
+        problem_ = QStringLiteral("Your answers are not being saved. %1. Oathmark tries again with your next answer.")
+                       .arg(FromStd(error.what()));
     }
 }
 

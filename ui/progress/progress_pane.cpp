@@ -250,7 +250,7 @@ void TProgressPane::ForgetClick()
                   QStringLiteral("&Forget")))
         return;
     if (const QString why = book_->Forget(); !why.isEmpty())
-        reportError_(QStringLiteral("Your progress could not be forgotten: %1.").arg(why));
+        reportError_(QStringLiteral("Your progress could not be forgotten: %1. Try again in a moment.").arg(why));
     {
         const QSignalBlocker blockBox(test6520Box_);
         const QSignalBlocker blockDate(dateBox_);

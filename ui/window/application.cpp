@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "app_title.h"
+#include "error_boundary.h"
 #include "shown_text.h"
 
 #include <exception>
@@ -21,7 +22,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         errors_.Report(ShownText(QByteArrayView(error.what())));
     } catch (...) {
-        errors_.Report(QStringLiteral("Unknown error"));
+        errors_.Report(QString::fromLatin1(kUnexpectedError));
     }
     return false;
 }

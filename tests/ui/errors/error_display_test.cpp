@@ -156,6 +156,16 @@ private slots:
         QCOMPARE(copiedPart, QString(shown.mid(20, 60)).remove(QChar(0x200B)));
     }
 
+    // A failure with no message of its own still says what happened and what to do.
+    void aFailureWithoutAMessageSaysWhatToDo()
+    {
+        TBoxCloser closer;
+        RunGuarded(seams_.reportError, [] { throw 42; });
+        QTRY_COMPARE(closer.boxes.size(), 1);
+        QCOMPARE(closer.boxes[0].remove(QChar(0x200B)), QStringLiteral("Something went wrong that Oathmark did not expect. "
+                                                                     "Try again, and restart Oathmark if it happens again."));
+    }
+
     void errorRaisedWhileABoxIsOpenIsDropped()
     {
         // The real box, whose own event loop runs the program's events while it is open.

@@ -138,9 +138,10 @@ private slots:
         auto *note = form.findChild<QLabel *>(QStringLiteral("InterviewMissingNote"));
         QVERIFY(note);
         QVERIFY(note->isVisible());
-        QVERIFY2(note->text().startsWith(QStringLiteral("The 2025 Interview page could not be loaded (")),
-                 qPrintable(note->text()));
-        QVERIFY(note->text().contains(QString::fromLatin1(kInterviewModule)));
+        // What happened and what to do, in plain words: not the loader's reason, which names files.
+        QCOMPARE(note->text(), QStringLiteral("The 2025 Interview page is missing or damaged, so it cannot open. "
+                                              "Reinstall Oathmark to practise for the 2025 test; the other pages "
+                                              "still work."));
         QVERIFY(!form.findChild<QWidget *>(QStringLiteral("AnswerBox")));
         // The other pages are untouched.
         form.PageControl()->setCurrentIndex(2);

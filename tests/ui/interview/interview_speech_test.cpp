@@ -151,9 +151,26 @@ private slots:
         ExpectPageWorks();
     }
 
+    // Each lasting trouble in plain words, never the toolkit's.
+    void speechErrorShowsOneMessageInTheErrorBoxAndThePageGoesOn_data()
+    {
+        QTest::addColumn<TSpeechTrouble>("trouble");
+        QTest::addColumn<QString>("toolkitSaid");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no sound device") << TSpeechTrouble::NoSoundDevice << "No audio device specified." << kNoSoundDevice;
+        QTest::newRow("no voice") << TSpeechTrouble::NoVoice << "Voice not found."
+                                  << "No English voice was found, so Oathmark cannot read aloud. The rest of the page works.";
+        QTest::newRow("engine broken") << TSpeechTrouble::EngineBroken << "Audio streaming error"
+                                       << "The speech engine does not work here, so Oathmark cannot read aloud. The "
+                                          "rest of the page works.";
+    }
     void speechErrorShowsOneMessageInTheErrorBoxAndThePageGoesOn()
     {
-        seams_->speech.failWith = QStringLiteral("No audio device specified.");
+        QFETCH(TSpeechTrouble, trouble);
+        QFETCH(QString, toolkitSaid);
+        QFETCH(QString, said);
+        seams_->speech.failTrouble = trouble;
+        seams_->speech.failWith = toolkitSaid;
         Open({2, 7});
         Press(Qt::Key_Q, Qt::AltModifier); // each question aloud, too
         QStringList boxes;
@@ -167,8 +184,8 @@ private slots:
         closer.start(20);
         Press(Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first(), kNoSoundDevice); // plain words, not the toolkit's
-        ExpectSpeechOff(kNoSoundDevice);
+        QCOMPARE(boxes.first(), said); // plain words, not the toolkit's
+        ExpectSpeechOff(said);
         ExpectPageWorks();
         QTest::qWait(100);
         QCOMPARE(boxes.size(), 1);

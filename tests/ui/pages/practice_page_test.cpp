@@ -327,7 +327,11 @@ private slots:
         TPracticePage page(seams_.Seams(), picture);
         QVERIFY(page.Picture().isNull());
         QVERIFY2(page.PictureError().contains(reason), qPrintable(page.PictureError()));
-        QVERIFY(page.findChild<QLabel *>(QStringLiteral("Image1"))->pixmap().isNull());
+        auto *frame = page.findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(frame->pixmap().isNull());
+        // A screen reader hears plain words, not the decoder's.
+        QCOMPARE(frame->accessibleDescription(), QStringLiteral("The picture of the flag cannot be shown. Reinstall "
+                                                                "Oathmark to see it; the page works without it."));
         page.ListBox1Click(); // the rest of the page works
         QCOMPARE(page.AnswerView()->CurrentPath(), AnswerPath(1));
     }

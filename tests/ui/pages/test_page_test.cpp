@@ -430,7 +430,8 @@ private slots:
         QCOMPARE(page_->Run().AskedCount(), 0);
         // This run's figures, and never the last run's report beside them.
         QCOMPARE(Text("Label25"), QStringLiteral("0 %"));
-        QCOMPARE(view->toPlainText(), QStringLiteral("The report of this test could not be saved."));
+        QCOMPARE(view->toPlainText(), QStringLiteral("The report of this test could not be saved. Oathmark cannot "
+                                                     "write in its folder: start it from its menu to keep your reports."));
 
         QDir().rmdir(QStringLiteral("result.html"));
         QTest::mouseClick(Start(), Qt::LeftButton);

@@ -2,6 +2,7 @@
 // The learner's progress on the "2025 Interview" page of a real window: the record kept in a
 // scratch folder, the review, the map, the interview date and forgetting, by keys and the
 // accessibility tree.
+#include "full_disk.h"
 #include "interview_driver.h"
 #include "main_window.h"
 #include "record_file.h"
@@ -257,14 +258,34 @@ private slots:
         QVERIFY(Page().Active());
         auto *notice = Page().Find<QLabel>("ProgressNotice");
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), QStringLiteral("Your progress is not being kept: The folder /home/learner/.local/"
-                                                "state belongs to another user."));
+        QCOMPARE(notice->text(), QStringLiteral("Your answers are not being saved. The folder /home/learner/.local/"
+                                                "state belongs to another user. Put this right, then restart "
+                                                "Oathmark."));
         QCOMPARE(AccessibleName(notice), notice->text());
         Page().Draws(TInterviewDriver::AllQuestions(), {1});
         Press(Qt::Key_S, Qt::AltModifier);
         Page().AnswerByKeyboard(true);
         QCOMPARE(Page().Text("Progress"), QStringLiteral("1 right, 0 wrong — question 2 of up to 20"));
-        QCOMPARE(notice->text().count(QStringLiteral("not being kept")), 1);
+        QCOMPARE(notice->text().count(QStringLiteral("not being saved")), 1);
+    }
+
+    // An answer that cannot be saved says why and what happens next; the next one saved clears it.
+    void anAnswerThatCannotBeSavedIsToldAndTriedAgain()
+    {
+        OpenOn(Day(12, 15));
+        auto *notice = Page().Find<QLabel>("ProgressNotice");
+        Page().Draws(TInterviewDriver::AllQuestions(), {1, 2});
+        Press(Qt::Key_S, Qt::AltModifier);
+        {
+            const oathmark::testing::TFullDisk full;
+            Page().AnswerByKeyboard(true);
+        }
+        QVERIFY(!notice->isHidden()); // shown with the pane, between runs
+        QCOMPARE(notice->text(), QStringLiteral("Your answers are not being saved. Your progress cannot be written to "
+                                                "%1: the disk is full. Oathmark tries again with your next answer.")
+                                     .arg(RecordPath()));
+        Page().AnswerByKeyboard(true);
+        QVERIFY(notice->isHidden());
     }
 
     void anUnreadableRecordIsSetAsideAndTheLearnerToldWhere()

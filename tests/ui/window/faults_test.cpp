@@ -379,9 +379,12 @@ private slots:
         QCOMPARE(form->EnsureTestPage()->Run().AskedCount(), 0);
         // After a full disk the last report is there, whole, and the view says so.
         QCOMPARE(view->toPlainText(), fault == QLatin1String("full")
-                                          ? QStringLiteral("The report of this test could not be saved. "
-                                                           "The report of the last test is kept.")
-                                          : QStringLiteral("The report of this test could not be saved."));
+                                          ? QStringLiteral("The report of this test could not be saved; the report "
+                                                           "of the last test is kept. The disk is full: free some "
+                                                           "space, then take the test again.")
+                                          : QStringLiteral("The report of this test could not be saved. Oathmark "
+                                                           "cannot write in its folder: start it from its menu to "
+                                                           "keep your reports."));
         if (fault == QLatin1String("full")) {
             QCOMPARE(ReadAll(report), lastReport); // whole, not cut to what fitted
             QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{report}); // nothing left behind

@@ -416,7 +416,10 @@ class RandomUseTest : public QObject {
             EXPECT(error, finish + QStringLiteral(": the report could be written in spite of the fault"));
             required_ << *error;
             allowed_ << *error;
-            EXPECT(reportView_->toPlainText() == QLatin1String("The report of this test could not be saved."),
+            const QString advice = fault_ == Fault::DiskFull ? QStringLiteral(" The disk is full: free some space, then take the test again.")
+                                                             : QStringLiteral(" Oathmark cannot write in its folder: start it from its menu to keep your reports.");
+            EXPECT(reportView_->toPlainText().startsWith(QLatin1String("The report of this test could not be saved"))
+                       && reportView_->toPlainText().endsWith(advice),
                    finish + QStringLiteral(": the results view shows ") + Quoted(reportView_->toPlainText().left(60)));
             return;
         }
