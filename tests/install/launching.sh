@@ -12,6 +12,12 @@ watch_program() {
     if [ -n "$exe" ]; then
       pid=${exe#/proc/}
       pid=${pid%/exe}
+      # The launcher's first, brief run of the program only reads the arguments: not the start
+      # looked for (a slow build, such as the sanitizers', is still in it when first looked at).
+      if grep -qz '^OATHMARK_ONLY_READ_ARGUMENTS=' "/proc/$pid/environ" 2>/dev/null; then
+        sleep 0.1
+        continue
+      fi
       ran_in=$(readlink "/proc/$pid/cwd")
       temporary_told=no
       grep -qxz 'OATHMARK_FOLDER_IS_TEMPORARY=1' "/proc/$pid/environ" && temporary_told=yes
