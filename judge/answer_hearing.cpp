@@ -135,7 +135,23 @@ private:
         learner.strong = !ofQuestion && !ofAnswers &&
                          (vocabulary_.proper.contains(word.stem) || IsUnitOfTime(word.stem) || IsMonth(word.stem) ||
                           word.token.text == "before" || word.token.text == "after");
+        // "Franklin Roosevelt Jr": after a person's name, another person.
+        if (!ofQuestion && !ofAnswers && IsGenerationSuffix(token.text) && AsksForAPerson()) {
+            learner.strong = true;
+            learner.neutral = false;
+        }
         return learner;
+    }
+
+    static bool IsGenerationSuffix(std::string_view word)
+    {
+        return word == "jr" || word == "sr" || word == "junior" || word == "senior";
+    }
+
+    bool AsksForAPerson() const
+    {
+        return std::any_of(question_.accepted.begin(), question_.accepted.end(),
+                           [](const TVariant &variant) { return variant.person; });
     }
 
     // "I don't know", "not sure", "no idea": a doubt, not a denial.

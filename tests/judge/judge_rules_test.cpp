@@ -29,6 +29,10 @@ TEST(JudgeRules, ANumberCountsTheAnswersThingOrNothing)
         {25, "2 days", R::OtherUnit},
         {126, "Independence Day, Labor Day, Memorial Day", R::Accepted},
         {21, "one hundred senators", R::Accepted},
+        {53, "nine courts", R::OtherUnit},
+        {53, "nine Supreme Court justices", R::Accepted},
+        {53, "nine judges", R::Accepted},
+        {24, "435 representatives", R::Accepted},
     });
 }
 
@@ -80,6 +84,50 @@ TEST(JudgeRules, AWordThatStopsOrEndsCannotBeLeftOut)
     });
 }
 
+TEST(JudgeRules, AWordThatSaysWhichWayMustGoTheAnswersWay)
+{
+    ExpectRows({
+        {113, "he fought against civil rights", R::Opposite},
+        {113, "worked against equality", R::Opposite},
+        {70, "run from office", R::Opposite},
+        {113, "he fought for civil rights", R::Accepted},
+        {70, "run for office", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AFightWithoutItsForIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {113, "fought civil rights", R::UnplacedWord},
+        {113, "fought hard for civil rights", R::Accepted},
+        {112, "they fought to end racial discrimination", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, RolesSwappedAroundAWordOrASmallWordRefuseIt)
+{
+    ExpectRows({
+        {60, "powers not given to the states belong to the federal government", R::OtherRole},
+        {124, "out of one, many", R::OtherRole},
+        {115, "the United States attacked terrorists", R::OtherRole},
+        {101, "because the US attacked German ships", R::OtherRole},
+        {124, "out of many, one", R::Accepted},
+        {26, "to follow public opinion more closely", R::Accepted},
+        {60, "the states have the powers the federal government does not have", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AnotherCountryDoingWhatTheAnswersDoerDidRefusesIt)
+{
+    ExpectRows({
+        {106, "the US attacked Pearl Harbor", R::OtherDoer},
+        {101, "because America attacked U.S. ships", R::OtherDoer},
+        {106, "the Japanese bombed Pearl Harbor", R::Accepted},
+        {101, "because Germany attacked American ships", R::Accepted},
+        {100, "the Korean War", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, NamesKeepTheirPlaces)
 {
     ExpectRows({
@@ -105,6 +153,14 @@ TEST(JudgeRules, ANameIsNeverMisspeltIntoAnother)
         {78, "Jeffersen", R::Accepted},
         {83, "Ramilton", R::NothingHeard},
         {83, "Hamiltn", R::Accepted},
+        {57, "John Robert", R::NearName},
+        {78, "Jeffers", R::NearName},
+        {57, "John Roberts", R::Accepted},
+        {105, "Franklin Roosevelt Jr", R::OtherFact},
+        {57, "John Roberts Jr", R::Accepted},
+        {83, "Jay Z", R::OtherPerson},
+        {83, "John Jay", R::Accepted},
+        {83, "Madison i think", R::Accepted},
     });
 }
 
@@ -120,6 +176,13 @@ TEST(JudgeRules, ShortFormsOfAnAnswerAreAnswers)
         {108, "the Soviets", R::Accepted},
         {15, "so one branch is not too strong", R::Accepted},
         {32, "the voters of their state", R::Accepted},
+        {15, "so no branch gets too powerful", R::Accepted},
+        {128, "a day to honor veterans", R::Accepted},
+        {127, "a day to honor veterans", R::NothingHeard},
+        {41, "he can veto laws", R::Accepted},
+        {8, "it says all men are created equal", R::Accepted},
+        {70, "join the army", R::Accepted},
+        {106, "to join the Axis Powers", R::UnplacedWord},
     });
 }
 
@@ -170,6 +233,29 @@ TEST(JudgeRules, AnotherWordWhereAPartOfTheAnswerIsLeftOutIsForTheLearnerToJudge
     });
 }
 
+TEST(JudgeRules, AWordOfTheListBesideTheAnswerIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {128, "a holiday to honor people who have served in the police", R::UnplacedWord},
+        {20, "Congress vetoes the federal budget", R::UnplacedWord},
+        {40, "the vice president of the senate", R::UnplacedWord},
+        {13, "only citizens must follow the law", R::UnplacedWord},
+        {16, "the congress, the president, the supreme court", R::Accepted},
+        {73, "freedom, they wanted a better life", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, WhoseOrWhichAfterTheAnswerIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {48, "Secretary of State and Attorney General of California", R::UnplacedWord},
+        {113, "worked for equality for all robots", R::UnplacedWord},
+        {48, "Secretary of State and Attorney General", R::Accepted},
+        {113, "worked for equality for all Americans", R::Accepted},
+        {40, "the vice president of course", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
 {
     // Found by judge_properties_fuzz: filler before a leading "or" made the next item a guess.
@@ -186,9 +272,10 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
     for (const judge::TNamedRule &rule : judge::VerdictRules())
         names.emplace_back(rule.name);
     const std::vector<std::string> stated = {
-        "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
-        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion", "InPlaceOfAName",
-        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers", "InPlaceOfAPart"};
+        "RefusedAnswer", "NothingHeard", "Negation",       "Opposite",       "Direction",    "OtherUnit",
+        "OtherThing",    "OtherFact",    "OtherRole",      "SwappedRoles",   "OtherActor",   "OtherPerson",
+        "ShortenedName", "Hedge",        "OtherQuestion",  "InPlaceOfAName", "ChangedName",  "TooFew",
+        "UnplacedWord",  "MixedAnswers", "InPlaceOfAPart", "DirectionLeftOut", "OfAnother", "ListWordBeside"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.
@@ -215,6 +302,8 @@ TEST(JudgeReasons, SayInPlainWordsWhichWordRefusesAnAnswer)
         {22, "six weeks", "'weeks': the answer counts years"},
         {64, "non-citizens", "'non' citizens: that says the opposite of the answer"},
         {86, "Lincoln was the first president", "'lincoln': that is not in the answer"},
+        {106, "the US attacked Pearl Harbor", "'us' attacked pearl harbor: the answer says another did it"},
+        {113, "he fought against civil rights", "'against': that says the opposite of the answer"},
         {2, "the Constitution", ""},
         {2, "the Bill of Rights", ""},
     };
