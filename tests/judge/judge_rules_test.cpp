@@ -194,6 +194,8 @@ TEST(JudgeRules, AnyTribeOfTheFederalListIsAnAnswerSpeltAsListed)
         {117, "Tohono O'odham", R::Accepted},
         {117, "Osage Nation", R::Accepted},
         {117, "Lumbee", R::Accepted},
+        {117, "Santa Ana Pueblo", R::Accepted},
+        {117, "the Pit River tribe", R::Accepted},
         {117, "Cherokie", R::NearName},
         {117, "Comanchi", R::NearName},
         {117, "Aztec", R::NothingHeard},
