@@ -190,7 +190,7 @@ std::string Surname(std::string_view name)
 
 // Other names an officer knows for a few things the answers name, and the short forms of a few
 // answers that are answers on their own ("veto", "agencies", "it is the law", "D.C.").
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kOtherNames = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kOtherNames = {{
     {"independence day", "Fourth of July"},
     {"world trade center", "Twin Towers"},
     {"vetoes bills", "Veto"},
@@ -202,6 +202,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kOtherNa
     {"soviet union", "Soviets"},
     {"signs bills into law", "Signs bills"},
     {"people who have served", "veterans"},
+    {"british soldiers stayed in americans’ houses", "Quartering soldiers"},
 }};
 
 void Add(std::vector<TAnswerVariant> &variants, TAnswerVariant variant)

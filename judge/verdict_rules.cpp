@@ -193,6 +193,28 @@ bool CountsTheAskedThing(const THeardAnswer &heard, std::size_t from)
     return !questionWords;
 }
 
+// "Two terms" for "two years": a word of the question said after the answer's number, where the
+// answer has its own unit there and it is not said.
+bool InPlaceOfTheUnit(const THeardAnswer &heard, std::size_t number)
+{
+    const TLearnerWord &next = heard.words[number + 1];
+    if (!Free(heard, number + 1) || next.word.token.kind != TTokenKind::Word || IsStopWord(next.word.token.text))
+        return false;
+    for (const TFound &found : heard.matches) {
+        for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+            if (found.consumed[k] != number)
+                continue;
+            const TSlot *unit = SlotAt(*found.variant, found.positions[k] + 1);
+            const bool said = std::find(found.positions.begin(), found.positions.end(), found.positions[k] + 1) !=
+                              found.positions.end();
+            if (unit != nullptr && !said && unit->alternatives.front().token.kind == TTokenKind::Word &&
+                IsUnitOfTime(unit->alternatives.front().stem))
+                return true;
+        }
+    }
+    return false;
+}
+
 // "nine states", "435 senators": the word a heard number counts is no word of the answer or
 // the question.
 std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
@@ -208,7 +230,7 @@ std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
         if (Free(heard, w + 1) && (!next.neutral || days) && next.word.token.kind == TTokenKind::Word &&
             !IsStopWord(next.word.token.text))
             return Found(TReason::OtherUnit, w + 1);
-        if (!CountsTheAskedThing(heard, w + 1))
+        if (!CountsTheAskedThing(heard, w + 1) || InPlaceOfTheUnit(heard, w))
             return Found(TReason::OtherUnit, w + 1);
     }
     return std::nullopt;
@@ -448,6 +470,9 @@ std::optional<TFinding> OfAnother(const THeardAnswer &heard)
             if (after >= heard.words.size() || heard.pieceOf[after] != heard.pieceOf[w] || !Free(heard, after))
                 continue;
             const TLearnerWord &word = heard.words[after];
+            // "Soldiers of other countries": whose they are changes what is named.
+            if (word.changer != TNameChanger::None)
+                return Found(TReason::ChangedName, after);
             if (!word.neutral && !word.known && word.word.token.kind == TTokenKind::Word &&
                 word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem))
                 return Found(TReason::UnplacedWord, after);
@@ -539,9 +564,15 @@ std::optional<TFinding> OtherPerson(const THeardAnswer &heard)
         const std::size_t next = last + 1;
         if (next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[last] && Free(heard, next)) {
             const std::string &text = heard.words[next].word.token.text;
-            if (text.size() == 1 && text != "i" && text != "a" && heard.words[next].word.token.kind == TTokenKind::Word &&
+            const TLearnerWord &after = heard.words[next];
+            if (text.size() == 1 && text != "i" && text != "a" && after.word.token.kind == TTokenKind::Word &&
                 !heard.question->allWords.contains(text))
                 return Found(TReason::OtherPerson, next);
+            // "Jefferson Davis": a word the list does not know right after the name may be more of
+            // another person's name; the learner compares.
+            if (found.variant->surnameOnly && !after.neutral && !after.known &&
+                after.word.token.kind == TTokenKind::Word && text.size() > 2)
+                return Found(TReason::UnplacedWord, next);
         }
     }
     return std::nullopt;

@@ -33,6 +33,8 @@ TEST(JudgeRules, ANumberCountsTheAnswersThingOrNothing)
         {53, "nine Supreme Court justices", R::Accepted},
         {53, "nine judges", R::Accepted},
         {24, "435 representatives", R::Accepted},
+        {25, "two terms", R::OtherUnit},
+        {25, "two year terms", R::Accepted},
     });
 }
 
@@ -161,6 +163,8 @@ TEST(JudgeRules, ANameIsNeverMisspeltIntoAnother)
         {83, "Jay Z", R::OtherPerson},
         {83, "John Jay", R::Accepted},
         {83, "Madison i think", R::Accepted},
+        {78, "Jefferson Davis", R::UnplacedWord},
+        {78, "Jefferson wrote it", R::Accepted},
     });
 }
 
@@ -182,6 +186,7 @@ TEST(JudgeRules, ShortFormsOfAnAnswerAreAnswers)
         {41, "he can veto laws", R::Accepted},
         {8, "it says all men are created equal", R::Accepted},
         {70, "join the army", R::Accepted},
+        {77, "quartering soldiers", R::Accepted},
         {106, "to join the Axis Powers", R::UnplacedWord},
     });
 }
@@ -255,6 +260,8 @@ TEST(JudgeRules, WhoseOrWhichAfterTheAnswerIsForTheLearnerToJudge)
         {48, "Secretary of State and Attorney General", R::Accepted},
         {113, "worked for equality for all Americans", R::Accepted},
         {40, "the vice president of course", R::Accepted},
+        {128, "a holiday to honor the soldiers of other countries", R::ChangedName},
+        {58, "make treaties with other countries", R::Accepted},
     });
 }
 
