@@ -92,6 +92,24 @@ void MarkTagQuestions(TLearnerText &text)
     }
 }
 
+// "Some" or "only" where the answer says "all", "every" or "any" ("some people are created
+// equal"); "federal" where the question asks what only the states do: a word that changes a
+// name here, beyond those that change one anywhere ("state", "Canadian", "West").
+TNameChanger ChangerHere(const TCompiledQuestion &question, std::string_view word)
+{
+    static const std::unordered_set<std::string_view> kWhole = {"all", "every", "any", "everyone", "everybody"};
+    static const std::unordered_set<std::string_view> kPart = {"some", "only", "few", "most", "several"};
+    if (kPart.contains(word) &&
+        std::any_of(kWhole.begin(), kWhole.end(), [&](std::string_view whole) {
+            return question.allWords.contains(std::string(whole));
+        }))
+        return TNameChanger::Limit;
+    if ((word == "federal" || word == "national") && question.questionStems.contains(Stem("states")) &&
+        !question.questionStems.contains(Stem("federal")))
+        return TNameChanger::Scope;
+    return NameChangerOf(word);
+}
+
 } // namespace
 
 TLearnerWord LearnWord(const TCompiledQuestion &question, const TVocabulary &vocabulary, const TToken &token)
@@ -114,7 +132,7 @@ TLearnerWord LearnWord(const TCompiledQuestion &question, const TVocabulary &voc
     learner.known = vocabulary.known.contains(word.stem);
     const bool ofAnswers = question.answerStems.contains(word.stem) || question.allWords.contains(token.text);
     if (!ofQuestion && !ofAnswers)
-        learner.changer = NameChangerOf(token.text);
+        learner.changer = ChangerHere(question, token.text);
     learner.neutral = !word.negation && learner.changer == TNameChanger::None &&
                       (IsStopWord(token.text) || token.text.size() == 1 || IsLightWord(word.stem) || ofQuestion);
     // A name, a unit, a month or "before" / "after" that none of the question's answers holds.

@@ -244,8 +244,10 @@ std::optional<TFinding> ChangedName(const THeardAnswer &heard)
         if (!Free(heard, w) || heard.words[w].changer == TNameChanger::None)
             continue;
         const std::size_t next = w + 1;
+        // "Some people" for "all people" limits the people all the same.
         const bool beforeGeneralWord = next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[w] &&
-                                       Free(heard, next) && IsLightWord(heard.words[next].word.stem);
+                                       Free(heard, next) && IsLightWord(heard.words[next].word.stem) &&
+                                       heard.words[w].changer != TNameChanger::Limit;
         if (!beforeGeneralWord)
             return Found(TReason::ChangedName, w);
     }
@@ -502,6 +504,17 @@ bool NamesOursWith(const THeardAnswer &heard, std::size_t w)
     });
 }
 
+// "In the police", "of the senate": the word after "the", "a" or "their" names a thing; a word
+// said without one ("where people vote", "they serve two years") most often says what is done.
+bool SaidAsAThing(const THeardAnswer &heard, std::size_t w)
+{
+    if (w == heard.pieces[heard.pieceOf[w]].begin)
+        return false;
+    const std::string &before = heard.words[w - 1].word.token.text;
+    return before == "the" || before == "a" || before == "an" || before == "their" || before == "his" ||
+           before == "her" || before == "its" || before == "our";
+}
+
 // Every content word accounted for: a word of the list (a name, office, body or deed of another
 // of its questions) beside an answer heard, that is no word of this question or its answers,
 // may change what the answer names or claims ("a holiday to honor people who have served in the
@@ -514,7 +527,7 @@ std::optional<TFinding> ListWordBeside(const THeardAnswer &heard)
             heard.list->vocabulary.answered.contains(word.word.stem) && word.word.token.kind == TTokenKind::Word &&
             word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem) &&
             !heard.question->allWords.contains(word.word.token.text) && !heard.pieces[heard.pieceOf[w]].example &&
-            PieceHoldsAnAnswer(heard, heard.pieceOf[w]) && !NamesOursWith(heard, w))
+            PieceHoldsAnAnswer(heard, heard.pieceOf[w]) && !NamesOursWith(heard, w) && SaidAsAThing(heard, w))
             return Found(TReason::UnplacedWord, w);
     }
     return std::nullopt;
@@ -795,6 +808,65 @@ std::optional<TFinding> InPlaceOfAPart(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// A word an answer may leave out that still says something where it stands: a word of the question
+// ("independence" on Independence Day) or a light verb ("makes", "give"); not a general noun
+// ("people", "the United States"), after which anything may stand.
+bool SaysSomethingLeftOut(const THeardAnswer &heard, const TSlot &slot)
+{
+    return std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [&](const TWord &word) {
+        const std::string &stem = word.stem;
+        return heard.question->questionStems.contains(stem) || stem == Stem("give") || stem == Stem("make") ||
+               stem == Stem("provide") || stem == Stem("get");
+    });
+}
+
+// "Congress vetoes the federal budget" for "makes the federal budget", "keep loyalty to other
+// countries" for "give up loyalty", "a holiday to celebrate U.S. presidents": a word the answer
+// may leave out (a light word, a word of the question) is left out, and a word of the list
+// that no answer of the question takes stands where it would: the learner compares.
+std::optional<TFinding> InPlaceOfAWordLeftOut(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        if (found.consumed.empty())
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (const TSlot &slot : found.variant->optional) {
+            if (std::find(found.positions.begin(), found.positions.end(), slot.position) != found.positions.end() ||
+                !SaysSomethingLeftOut(heard, slot))
+                continue;
+            std::size_t from = heard.pieces[piece].begin;
+            std::size_t to = heard.pieces[piece].end;
+            std::size_t before = 0, after = static_cast<std::size_t>(-1);
+            bool anyBefore = false;
+            for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+                const std::size_t position = found.positions[k];
+                const std::size_t at = found.consumed[k];
+                if (heard.pieceOf[at] != piece)
+                    continue;
+                if (position < slot.position && (!anyBefore || position >= before)) {
+                    before = position;
+                    from = at + 1;
+                    anyBefore = true;
+                }
+                if (position > slot.position && position < after) {
+                    after = position;
+                    to = at;
+                }
+            }
+            for (std::size_t w = from; w < to && w < heard.words.size(); ++w) {
+                const TLearnerWord &word = heard.words[w];
+                if (Free(heard, w) && !word.neutral && word.known && word.changer == TNameChanger::None &&
+                    word.word.token.kind == TTokenKind::Word && word.word.token.text.size() > 2 &&
+                    heard.list->vocabulary.answered.contains(word.word.stem) &&
+                    !heard.question->answerStems.contains(word.word.stem) &&
+                    !heard.question->allWords.contains(word.word.token.text))
+                    return Found(TReason::UnplacedWord, w);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // "Religious persecution": one answer heard ("Religious freedom") beside a word of another
 // answer of the question ("Escape persecution") that no answer heard takes: two answers run
 // together, and the judge cannot tell which the learner means.
@@ -852,6 +924,7 @@ constexpr std::array kRules = {
     TNamedRule{"UnplacedWord", UnplacedWord},
     TNamedRule{"MixedAnswers", MixedAnswers},
     TNamedRule{"InPlaceOfAPart", InPlaceOfAPart},
+    TNamedRule{"InPlaceOfAWordLeftOut", InPlaceOfAWordLeftOut},
     TNamedRule{"DirectionLeftOut", DirectionLeftOut},
     TNamedRule{"OfAnother", OfAnother},
     TNamedRule{"ListWordBeside", ListWordBeside},

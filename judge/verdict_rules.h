@@ -47,9 +47,11 @@ struct TNamedRule {
 // 19. UnplacedWord     (Not sure) an unknown word right before a word of the answer
 // 20. MixedAnswers     (Not sure) a word of another of the question's answers beside the one heard
 // 21. InPlaceOfAPart   (Not sure) a word no answer takes where a left-out part would stand
-// 22. DirectionLeftOut (Not sure) a fight without the answer's "for" ("fought civil rights")
-// 23. OfAnother        (Not sure) "of" and a word no answer takes ("Attorney General of California")
-// 24. ListWordBeside   (Not sure) a word of the list's other answers beside ours ("... in the police")
+// 22. InPlaceOfAWordLeftOut (Not sure) a word of the list where the answer's question word or
+//                      light verb is left out ("Congress vetoes the federal budget")
+// 23. DirectionLeftOut (Not sure) a fight without the answer's "for" ("fought civil rights")
+// 24. OfAnother        (Not sure) "of" and a word no answer takes ("Attorney General of California")
+// 25. ListWordBeside   (Not sure) a thing of the list's other answers beside ours ("... in the police")
 std::span<const TNamedRule> VerdictRules();
 
 // Runs the rules over what was heard.

@@ -55,6 +55,11 @@ TEST(JudgeRules, AWordThatMakesTheAnswerNameAnotherThingRefusesIt)
         {81, "New York, New Jersey, North Carolina, South Carolina, Virginia", R::Accepted},
         {58, "make treaties with other countries", R::Accepted},
         {64, "only citizens", R::Accepted},
+        {13, "only citizens must follow the law", R::ChangedName},
+        {8, "it says some people are created equal", R::ChangedName},
+        {8, "it says all people are created equal", R::Accepted},
+        {59, "provide federal protection", R::ChangedName},
+        {59, "provide protection", R::Accepted},
     });
 }
 
@@ -244,11 +249,24 @@ TEST(JudgeRules, AWordOfTheListBesideTheAnswerIsForTheLearnerToJudge)
 {
     ExpectRows({
         {128, "a holiday to honor people who have served in the police", R::UnplacedWord},
-        {20, "Congress vetoes the federal budget", R::UnplacedWord},
         {40, "the vice president of the senate", R::UnplacedWord},
-        {13, "only citizens must follow the law", R::UnplacedWord},
+        {31, "the president of their state", R::UnplacedWord},
+        {22, "a senator serves six years", R::Accepted},
+        {1, "it is a representative democracy where people vote", R::Accepted},
         {16, "the congress, the president, the supreme court", R::Accepted},
         {73, "freedom, they wanted a better life", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AWordOfTheListWhereTheAnswerLeavesOutAWordThatSaysSomethingIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {20, "Congress vetoes the federal budget", R::UnplacedWord},
+        {67, "keep loyalty to other countries and obey the laws", R::UnplacedWord},
+        {125, "a holiday to celebrate U.S. presidents", R::UnplacedWord},
+        {20, "makes the federal budget", R::Accepted},
+        {3, "it protects the rights of citizens", R::Accepted},
+        {40, "the vice president takes over", R::Accepted},
     });
 }
 
@@ -284,7 +302,8 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
         "RefusedAnswer", "NothingHeard", "Negation",       "Opposite",       "Direction",    "OtherUnit",
         "OtherThing",    "OtherFact",    "OtherRole",      "SwappedRoles",   "OtherActor",   "OtherPerson",
         "ShortenedName", "Hedge",        "OtherQuestion",  "InPlaceOfAName", "ChangedName",  "TooFew",
-        "UnplacedWord",  "MixedAnswers", "InPlaceOfAPart", "DirectionLeftOut", "OfAnother", "ListWordBeside"};
+        "UnplacedWord",  "MixedAnswers", "InPlaceOfAPart", "InPlaceOfAWordLeftOut", "DirectionLeftOut", "OfAnother",
+        "ListWordBeside"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.
