@@ -504,15 +504,17 @@ bool NamesOursWith(const THeardAnswer &heard, std::size_t w)
     });
 }
 
-// "In the police", "of the senate": the word after "the", "a" or "their" names a thing; a word
+// "In the police", "of the senate", "for every congressional district": the word after "the",
+// "a", "their" or "every" names a thing; a word
 // said without one ("where people vote", "they serve two years") most often says what is done.
 bool SaidAsAThing(const THeardAnswer &heard, std::size_t w)
 {
     if (w == heard.pieces[heard.pieceOf[w]].begin)
         return false;
     const std::string &before = heard.words[w - 1].word.token.text;
-    return before == "the" || before == "a" || before == "an" || before == "their" || before == "his" ||
-           before == "her" || before == "its" || before == "our";
+    static constexpr std::string_view kDeterminers[] = {"the", "a",   "an",  "their", "his",  "her",
+                                                        "its", "our", "each", "every", "per"};
+    return std::find(std::begin(kDeterminers), std::end(kDeterminers), before) != std::end(kDeterminers);
 }
 
 // Every content word accounted for: a word of the list (a name, office, body or deed of another

@@ -251,6 +251,8 @@ TEST(JudgeRules, AWordOfTheListBesideTheAnswerIsForTheLearnerToJudge)
         {128, "a holiday to honor people who have served in the police", R::UnplacedWord},
         {40, "the vice president of the senate", R::UnplacedWord},
         {31, "the president of their state", R::UnplacedWord},
+        {27, "two for every congressional district", R::UnplacedWord},
+        {27, "two for each state", R::Accepted},
         {22, "a senator serves six years", R::Accepted},
         {1, "it is a representative democracy where people vote", R::Accepted},
         {16, "the congress, the president, the supreme court", R::Accepted},
