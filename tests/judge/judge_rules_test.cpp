@@ -199,6 +199,7 @@ TEST(JudgeRules, ShortFormsOfAnAnswerAreAnswers)
         {15, "so one branch is not too strong", R::Accepted},
         {32, "the voters of their state", R::Accepted},
         {15, "so no branch gets too powerful", R::Accepted},
+        {15, "so no single branch becomes too powerful", R::Accepted},
         {128, "a day to honor veterans", R::Accepted},
         {127, "a day to honor veterans", R::NothingHeard},
         {41, "he can veto laws", R::Accepted},
