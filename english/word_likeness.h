@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace oathmark::english {
@@ -31,5 +32,14 @@ struct TNumberWord {
     bool scale; // hundred, thousand
 };
 std::optional<TNumberWord> NumberWord(std::string_view key);
+
+// A number as its words spell it, without spaces: 50 "fifty", 100 "onehundred", 2 and ordinal
+// "second"; empty where the words are not known (above 9999, or an ordinal past "twelfth" that
+// is not a whole ten).
+std::string NumberInWords(long value, bool ordinal);
+
+// Whether a misspelt word lies nearer than distance to a number word of another value: "fiften"
+// is one slip from "fifteen" and two from "fifty", so it cannot be read as "fifty".
+bool NearerAnotherNumber(std::string_view key, long value, bool ordinal, std::size_t distance);
 
 } // namespace oathmark::english

@@ -2,6 +2,7 @@
 #include "writing_judge.h"
 
 #include "sentences.h"
+#include "word_likeness.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,38 @@ TEST(WritingJudgeTest, AnotherSentenceOrAShortenedWordDoesNot)
         {"Washington was the first President.", ""},
         {"Washington was the first President.", " . , "},
     }, false);
+}
+
+// A number dictated in digits may be written in words, misspelt as any word may be; a slip that
+// reads as another number is not that number.
+TEST(WritingJudgeTest, ANumberInWordsIsJudgedByItsSpelling)
+{
+    ExpectVerdicts({
+        {"The United States has 50 states.", "The United States has fivety states."},
+        {"The United States has 50 states.", "The United States has fifti states."},
+        {"Congress has 100 Senators.", "Congress has one handred Senators."},
+        {"Congress has 100 Senators.", "Congress has onehundred Senators."},
+        {"Washington was the first President.", "Washington was the firts President."},
+    }, true);
+    ExpectVerdicts({
+        {"The United States has 50 states.", "The United States has fiftee states."},
+        {"The United States has fifty states.", "The United States has fiften states."},
+        {"The United States has 50 states.", "The United States has sixty states."},
+        {"Congress has 100 Senators.", "Congress has one thousand Senators."},
+    }, false);
+}
+
+TEST(WritingJudgeTest, NumbersAreSpeltInWords)
+{
+    const std::vector<std::pair<std::pair<long, bool>, std::string>> rows{
+        {{0, false}, "zero"},         {{1, false}, "one"},     {{13, false}, "thirteen"},
+        {{50, false}, "fifty"},       {{55, false}, "fiftyfive"}, {{100, false}, "onehundred"},
+        {{120, false}, "onehundredtwenty"}, {{2027, false}, "twothousandtwentyseven"},
+        {{1, true}, "first"},         {{2, true}, "second"},   {{20, true}, "twentieth"},
+        {{21, true}, ""},             {{10000, false}, ""},    {{-1, false}, ""},
+    };
+    for (const auto &[number, words] : rows)
+        EXPECT_EQ(NumberInWords(number.first, number.second), words) << number.first;
 }
 
 TEST(WritingJudgeTest, NamesEachDifferenceInPlainWords)
