@@ -105,6 +105,44 @@ std::vector<std::string> Stems(std::string_view word)
 
 } // namespace
 
+std::string SoundKey(std::string_view key)
+{
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; };
+    std::string word(key);
+    // A silent final "e" ("June", "vote"); a final "le" after a consonant sounds "al" ("people").
+    if (word.size() > 3 && word.ends_with("le") && !vowel(word[word.size() - 3]))
+        word.replace(word.size() - 2, 2, "al");
+    else if (word.size() > 2 && word.back() == 'e' && !vowel(word[word.size() - 2]))
+        word.pop_back();
+    std::string sound;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const char c = word[at];
+        const char next = at + 1 < word.size() ? word[at + 1] : '\0';
+        std::string_view said(&word[at], 1);
+        if (c == 'p' && next == 'h') {
+            said = "f";
+            ++at;
+        } else if (c == 'c' && next == 'k') {
+            said = "k";
+            ++at;
+        } else if (c == 'c') {
+            said = next == 'e' || next == 'i' || next == 'y' ? "s" : "k";
+        } else if (c == 'q') {
+            said = "k";
+        } else if (c == 'x') {
+            said = "ks";
+        } else if (c == 'z') {
+            said = "s";
+        } else if (vowel(c) && !(c == 'y' && at == 0)) {
+            said = "a";
+        }
+        for (char s : said)
+            if (sound.empty() || sound.back() != s)
+                sound += s;
+    }
+    return sound;
+}
+
 bool IsEverydayWord(std::string_view key)
 {
     static const std::unordered_set<std::string> words = ReadEverydayWords();

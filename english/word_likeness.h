@@ -18,6 +18,12 @@ std::size_t SpellingTolerance(std::size_t length);
 // made another word, not misspelt this one. Knows the words near the writing list's words.
 bool IsEverydayWord(std::string_view key);
 
+// How a spelling sounds, roughly, as a learner who writes by ear spells it: "pipol" and "people"
+// both give "papal", "Joon" and "June" "jan", "Meksiko" and "Mexico" "maksaka". Every vowel is
+// one sound, doubled letters one letter, a silent final "e" nothing; "c", "k", "q", "x", "ph",
+// "z" are written as they sound. make_near_words.py keeps the same rules.
+std::string SoundKey(std::string_view key);
+
 // Two forms of one word: "state"/"states", "lives"/"lived", "is"/"was", "Senator"/"Senators".
 bool SameWordForms(std::string_view a, std::string_view b);
 

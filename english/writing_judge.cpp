@@ -161,6 +161,10 @@ TMatch CompareWords(const TWord &dictated, const TWord &written, bool writtenFir
             return Fatal(TDifferenceKind::Unrecognised, 2.0);
         return Forgiven(TDifferenceKind::Spelling, 0.15 + 0.1 * double(distance));
     }
+    // Spelt by ear: "pipol" for "people", "Joon" for "June", "Meksiko" for "Mexico".
+    if (dictated.key.size() >= 3 && !written.number && !IsEverydayWord(written.key) &&
+        SoundKey(written.key) == SoundKey(dictated.key))
+        return Forgiven(TDifferenceKind::Spelling, 0.15 + 0.1 * double(std::min<std::size_t>(distance, 4)));
     if (distance <= tolerance + 2 && !IsEverydayWord(written.key))
         return Fatal(TDifferenceKind::Unrecognised, 2.0);
     return Fatal(TDifferenceKind::Different, 2.5);

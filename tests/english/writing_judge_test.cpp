@@ -119,6 +119,34 @@ TEST(WritingJudgeTest, ANumberInWordsIsJudgedByItsSpelling)
     }, false);
 }
 
+// A word spelt as it sounds is the word, unless that spelling is a word of its own.
+TEST(WritingJudgeTest, AWordSpeltByEarIsRecognised)
+{
+    ExpectVerdicts({
+        {"California has the most people.", "California has the most pipol."},
+        {"Flag Day is in June.", "Flag Day is in Joon."},
+        {"Mexico is south of the United States.", "Meksiko is south of the United States."},
+        {"We pay taxes.", "We pay taksis."},
+    }, true);
+    ExpectVerdicts({
+        {"People come here to be free.", "People come hear to be free."},
+        {"Flag Day is in June.", "Flag Day is in Jan."},
+        {"The flag is red, white, and blue.", "The flag is road, white, and blue."},
+        {"Citizens can vote.", "Citizens can vat."},
+    }, false);
+}
+
+TEST(WritingJudgeTest, ASpellingSoundsAsItIsSaid)
+{
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"people", "papal"}, {"pipol", "papal"}, {"june", "jan"},     {"joon", "jan"},
+        {"mexico", "maksaka"}, {"meksiko", "maksaka"}, {"phone", "fan"}, {"quick", "kak"},
+        {"city", "sata"},     {"yes", "yas"},       {"dollar", "dalar"}, {"zoo", "sa"},
+    };
+    for (const auto &[spelling, sound] : rows)
+        EXPECT_EQ(SoundKey(spelling), sound) << spelling;
+}
+
 TEST(WritingJudgeTest, NumbersAreSpeltInWords)
 {
     const std::vector<std::pair<std::pair<long, bool>, std::string>> rows{
