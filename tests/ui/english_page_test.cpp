@@ -347,6 +347,8 @@ private slots:
         QVERIFY(forget && forget->isVisible());
         QTest::mouseClick(forget, Qt::LeftButton);
         QCOMPARE(seams_->confirmations.size(), 1);
+        QVERIFY2(seams_->confirmations[0].contains(QStringLiteral("your English Test results")),
+                 qPrintable(seams_->confirmations[0])); // the box names all that goes
         const QString record = QDir(folder.path()).filePath(QStringLiteral("progress.txt"));
         QVERIFY(!QFile::exists(record));
         form_->PageControl()->setCurrentIndex(4);
