@@ -340,15 +340,17 @@ QVariant THtmlView::LoadPage(const QUrl &name)
     }
     // The toolkit builds the page in the view's document as soon as this returns; what it
     // builds is measured there before it is laid out (MeasureHeldPage): the reading of the
-    // markup may have missed something, the document cannot. The page is built with the
-    // page's own indent and margin, as the zoom will scale them afterwards; quietly, so that
-    // the zoom does not hear of it as a new page and scale them back.
+    // markup may have missed something, the document cannot. Named held first, so that
+    // whatever the toolkit builds next (this page, or the one that says why when something
+    // here fails) is measured and then laid out.
+    heldPage_ = path;
     document()->setLayoutEnabled(false);
+    // Built with the page's own indent and margin, as in a document of its own; the zoom
+    // scales them afterwards. Quietly, so that the zoom does not take this for a new page.
     {
         const QSignalBlocker quietly(document());
         UnzoomIndentAndMargin(*document());
     }
-    heldPage_ = path;
     return page;
 }
 
