@@ -6,7 +6,6 @@
 #include <optional>
 
 namespace oathmark {
-namespace {
 
 std::optional<int> HexDigit(char c)
 {
@@ -18,6 +17,8 @@ std::optional<int> HexDigit(char c)
         return c - 'A' + 10;
     return std::nullopt;
 }
+
+namespace {
 
 // Unsigned magnitude of the text after its sign, or nullopt when it is not a number.
 // The limit is the largest magnitude allowed for decimal digits.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace oathmark {
 // within the signed 32-bit range, up to the end of the text.
 // Throws EConvertError "'<text>' is not a valid integer value".
 std::int32_t StrToInt(std::string_view text);
+
+// The value of one hexadecimal digit, either case; nothing for any other character.
+std::optional<int> HexDigit(char c);
 
 // Plain decimal digits with a leading minus sign for negatives.
 std::string IntToStr(std::int32_t value);

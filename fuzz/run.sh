@@ -9,7 +9,7 @@ set -euo pipefail
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(int_convert result_report page_text answer_judge judge_properties markup_reading writing_judge)
+[ ${#targets[@]} -gt 0 ] || targets=(int_convert result_report page_text answer_judge judge_properties markup_reading writing_judge progress_record)
 if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
   echo "usage: $0 [seconds per target, a positive whole number] [target names]" >&2
   exit 2

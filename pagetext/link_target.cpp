@@ -1,28 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link_target.h"
 
+#include "int_convert.h"
+
 #include <vector>
 
 namespace oathmark {
 namespace {
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string PercentDecoded(std::string_view text)
 {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        const bool escape = text[i] == '%' && i + 2 < text.size();
+        const auto high = escape ? HexDigit(text[i + 1]) : std::nullopt;
+        const auto low = escape ? HexDigit(text[i + 2]) : std::nullopt;
+        if (high && low) {
+            decoded += static_cast<char>(*high * 16 + *low);
             i += 2;
         } else {
             decoded += text[i];

@@ -57,6 +57,14 @@ std::optional<bool> RightOrWrong(std::string_view text)
     return std::nullopt;
 }
 
+// What an English result's part and item may be: the writer writes nothing else, and the
+// reader takes nothing else, so what is read can be written again the same.
+bool EnglishFits(std::string_view part, std::string_view item)
+{
+    return (part == "reading" || part == "writing") && !item.empty() &&
+           item.find_first_of(" \n\r\t") == std::string_view::npos;
+}
+
 std::string Key(std::string_view time, int question)
 {
     std::string key(time);
@@ -143,7 +151,7 @@ private:
     {
         const auto day = ParseTimeDay(f[1]);
         const auto right = RightOrWrong(f[4]);
-        if (!day || (f[2] != "reading" && f[2] != "writing") || f[3].empty() || !right)
+        if (!day || !EnglishFits(f[2], f[3]) || !right)
             return false;
         record_.english.push_back({std::string(f[1]), *day, std::string(f[2]), std::string(f[3]), *right});
         return true;
@@ -229,8 +237,7 @@ std::string InterviewLine(std::optional<int> day)
 
 std::string EnglishLine(const TEnglishResult &result)
 {
-    if ((result.part != "reading" && result.part != "writing") || result.item.empty() ||
-        result.item.find_first_of(" \n\r\t") != std::string::npos || !ParseTimeDay(result.time))
+    if (!EnglishFits(result.part, result.item) || !ParseTimeDay(result.time))
         throw std::invalid_argument("EnglishLine: a part or item the record cannot hold");
     return "english " + result.time + ' ' + result.part + ' ' + result.item + (result.right ? " right\n" : " wrong\n");
 }

@@ -98,6 +98,20 @@ TEST(ProgressLines, SkipsLaterKindsAndBrokenLinesAndNotesATornEnd)
     EXPECT_TRUE(record.tornLastLine);
 }
 
+// What is read must be what the writer could have written, or the record cannot be written
+// again as it was read.
+TEST(ProgressLines, SkipsAnEnglishItemTheWriterCannotHold)
+{
+    for (const char *item : {"w\t12", "r\r3", "\t"}) {
+        const std::string line = std::string("english ") + kTime + " writing " + item + " right\n";
+        const TRecord record = ParseRecord(HeaderLine() + line + EnglishLine({kTime, 0, "reading", "r3", true}));
+        ASSERT_EQ(record.english.size(), 1u) << item;
+        EXPECT_EQ(record.english[0].item, "r3");
+        EXPECT_EQ(record.skippedLines, 1) << item;
+        EXPECT_THROW(EnglishLine({kTime, 0, "writing", item, true}), std::invalid_argument) << item;
+    }
+}
+
 TEST(ProgressLines, AFileThatIsNoRecordOrALaterOneIsUnreadable)
 {
     for (const char *text : {"oathmark progress 2\n", "oathmark progress 10\nanswer", "\x89PNG\r\n\x1a\n",

@@ -102,28 +102,26 @@ void TQuestionList::ReportChange()
     emit Chosen();
 }
 
-bool TQuestionList::event(QEvent *event)
+template <typename THandle> bool TQuestionList::Nested(THandle handle)
 {
     bool handled = false;
     {
         const TNestingScope nesting(eventDepth_);
-        handled = QListWidget::event(event);
+        handled = handle();
     }
     if (eventDepth_ == 0)
         ReportChange();
     return handled;
 }
 
+bool TQuestionList::event(QEvent *event)
+{
+    return Nested([&] { return QListWidget::event(event); });
+}
+
 bool TQuestionList::viewportEvent(QEvent *event)
 {
-    bool handled = false;
-    {
-        const TNestingScope nesting(eventDepth_);
-        handled = QListWidget::viewportEvent(event);
-    }
-    if (eventDepth_ == 0)
-        ReportChange();
-    return handled;
+    return Nested([&] { return QListWidget::viewportEvent(event); });
 }
 
 void TQuestionList::keyPressEvent(QKeyEvent *event)

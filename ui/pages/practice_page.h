@@ -57,6 +57,9 @@ private:
     void Search();
     void MarkChanged();
     void ReportChange();
+    // The list's own handling of an event, counted as nested, and then, once the outermost
+    // event is done, one report of what it changed.
+    template <typename THandle> bool Nested(THandle handle);
 
     TClock clock_;
     int eventDepth_ = 0;

@@ -3,49 +3,29 @@
 // list's name is the answer; from it on the page says the office may have changed, gives the
 // name it had and where to check, and leaves the answer to the learner.
 #include "dated_office_wording.h"
-#include "interview_driver.h"
+#include "interview_page_fixture.h"
 #include "interview_wording.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
 
 using namespace oathmark;
-using oathmark::test::TInterviewDriver;
 
-class DatedOfficeTest : public QObject {
+class DatedOfficeTest : public QObject, private test::TInterviewPageFixture {
     Q_OBJECT
 
-    std::unique_ptr<test::TTestSeams> seams_;
-    std::unique_ptr<TInterviewDriver> page_;
-    std::unique_ptr<test::TErrorRecorder> errors_;
-
-    TInterviewDriver &Page() { return *page_; }
     QString Shown() { return Page().Find<QTextBrowser>("AnswersView")->toPlainText(); }
 
     void Ask(int number, QDate day)
     {
-        seams_->date = QDateTime(day, QTime(9, 0));
-        Page().Draws(TInterviewDriver::AllQuestions(), {number});
-        TInterviewDriver::Press(Qt::Key_2, Qt::AltModifier);
-        TInterviewDriver::Press(Qt::Key_S, Qt::AltModifier);
+        Seams().date = QDateTime(day, QTime(9, 0));
+        Start2025({number});
         QCOMPARE(Page().ShownQuestion(), number);
     }
 
 private slots:
-    void init()
-    {
-        errors_ = std::make_unique<test::TErrorRecorder>();
-        seams_ = std::make_unique<test::TTestSeams>();
-        page_ = std::make_unique<TInterviewDriver>(*seams_);
-        QVERIFY(Page().Active());
-    }
-    void cleanup()
-    {
-        QCOMPARE(errors_->Messages(), QStringList());
-        page_.reset();
-        seams_.reset();
-        errors_.reset();
-    }
+    void init() { QVERIFY(OpenPage()); }
+    void cleanup() { ClosePage(); }
 
     void eachOfficeOnEitherSideOfItsDay_data()
     {
@@ -86,8 +66,8 @@ private slots:
         auto *view = Page().Find<QTextBrowser>("AnswersView");
         // An office that may have changed is shown at once, as a question about the learner's state is.
         QCOMPARE(view->isVisible(), mayHaveChanged);
-        TInterviewDriver::Type(holder);
-        TInterviewDriver::Press(Qt::Key_Return);
+        Type(holder);
+        Press(Qt::Key_Return);
         const QString shown = Shown();
         QVERIFY2(shown.contains(changes), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("on the day of your interview")));
@@ -100,7 +80,7 @@ private slots:
             QVERIFY(!shown.contains(QStringLiteral("Accepted answers"))); // the old name is no answer now
             QCOMPARE(Page().Find<QPushButton>("CountRightButton")->text(), QStringLiteral("I got it &right"));
             QVERIFY(!Page().Find<QPushButton>("NextButton")->isEnabled());
-            TInterviewDriver::Press(Qt::Key_R, Qt::AltModifier);
+            Press(Qt::Key_R, Qt::AltModifier);
             QCOMPARE(Page().Text("Progress"), QStringLiteral("1 right, 0 wrong — question 1 of up to 20"));
         } else {
             QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
@@ -115,15 +95,13 @@ private slots:
     // follows the calendar.
     void aRunFollowsTheCalendarPastMidnight()
     {
-        seams_->date = QDateTime(QDate(2027, 1, 2), QTime(23, 59));
-        Page().Draws(TInterviewDriver::AllQuestions(), {1, 30});
-        TInterviewDriver::Press(Qt::Key_2, Qt::AltModifier);
-        TInterviewDriver::Press(Qt::Key_S, Qt::AltModifier);
+        Seams().date = QDateTime(QDate(2027, 1, 2), QTime(23, 59));
+        Start2025({1, 30});
         Page().AnswerByKeyboard(true);
-        seams_->date = QDateTime(QDate(2027, 1, 3), QTime(0, 1));
+        Seams().date = QDateTime(QDate(2027, 1, 3), QTime(0, 1));
         QCOMPARE(Page().ShownQuestion(), 30);
-        TInterviewDriver::Type(QStringLiteral("Mike Johnson"));
-        TInterviewDriver::Press(Qt::Key_Return);
+        Type(QStringLiteral("Mike Johnson"));
+        Press(Qt::Key_Return);
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Judge your own answer"));
     }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "2025 Interview" page by keyboard and screen reader alone: what is said where the focus
 // lands, where the focus goes, and what Enter does at each step of a run.
-#include "interview_driver.h"
+#include "interview_page_fixture.h"
 #include "interview_wording.h"
 
 #include <QAccessible>
@@ -13,21 +13,11 @@
 
 using namespace oathmark;
 using namespace oathmark::ui;
+using oathmark::test::QuestionText;
+using oathmark::test::Said;
 using oathmark::test::TInterviewDriver;
 
 namespace {
-
-QString Said(QWidget *widget, QAccessible::Text part)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(part) : QString();
-}
-
-QString QuestionText(int number)
-{
-    const std::string_view text = data::CivicsQuestion2025(number).text;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Every widget the focus visits while it lives.
 class TFocusTrail {
@@ -46,41 +36,12 @@ private:
 
 } // namespace
 
-class InterviewAccessTest : public QObject {
+class InterviewAccessTest : public QObject, private oathmark::test::TInterviewPageFixture {
     Q_OBJECT
 
-    std::unique_ptr<oathmark::test::TTestSeams> seams_;
-    std::unique_ptr<TInterviewDriver> page_;
-    std::unique_ptr<oathmark::test::TErrorRecorder> errors_;
-
-    TInterviewDriver &Page() { return *page_; }
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { TInterviewDriver::Press(key, modifiers); }
-    static void Type(const QString &text) { TInterviewDriver::Type(text); }
-    static QString Focus() { return TInterviewDriver::FocusName(); }
-
-    void Start2025(std::initializer_list<int> questions)
-    {
-        Page().Draws(TInterviewDriver::AllQuestions(), questions);
-        Press(Qt::Key_2, Qt::AltModifier);
-        Press(Qt::Key_S, Qt::AltModifier);
-    }
-
 private slots:
-    void init()
-    {
-        errors_ = std::make_unique<oathmark::test::TErrorRecorder>();
-        seams_ = std::make_unique<oathmark::test::TTestSeams>();
-        page_ = std::make_unique<TInterviewDriver>(*seams_);
-        QVERIFY(Page().Active());
-        Page().Find<QRadioButton>("Mode2025")->setFocus();
-    }
-    void cleanup()
-    {
-        QCOMPARE(errors_->Messages(), QStringList());
-        page_.reset();
-        seams_.reset();
-        errors_.reset();
-    }
+    void init() { QVERIFY(OpenPage()); }
+    void cleanup() { ClosePage(); }
 
     // GIVEN a run WHEN a question appears THEN the control with the focus carries it, so that a
     // screen reader reads it with the control's name.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "2025 Interview" page on a real window, driven as a learner drives it.
 #include "html_view.h"
-#include "interview_driver.h"
+#include "interview_page_fixture.h"
 #include "interview_wording.h"
 #include "scratch_folder.h"
 #include "study_page.h"
@@ -25,15 +25,10 @@
 
 using namespace oathmark;
 using namespace oathmark::ui;
+using oathmark::test::Said;
 using oathmark::test::TInterviewDriver;
 
 namespace {
-
-QString AccessibleName(QWidget *widget)
-{
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
 
 // Where a widget stands in reading order on its window: line by line, then left to right.
 bool ReadsBefore(QWidget *a, QWidget *b)
@@ -47,25 +42,9 @@ bool ReadsBefore(QWidget *a, QWidget *b)
 
 } // namespace
 
-class InterviewPageTest : public QObject {
+class InterviewPageTest : public QObject, private oathmark::test::TInterviewPageFixture {
     Q_OBJECT
 
-    std::unique_ptr<oathmark::test::TTestSeams> seams_;
-    std::unique_ptr<TInterviewDriver> page_;
-    std::unique_ptr<oathmark::test::TErrorRecorder> errors_;
-
-    TInterviewDriver &Page() { return *page_; }
-    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { TInterviewDriver::Press(key, modifiers); }
-    void Type(const QString &text) { TInterviewDriver::Type(text); }
-    QString Focus() const { return TInterviewDriver::FocusName(); }
-
-    // A 2025 test of the questions given, started with Alt+S.
-    void Start2025(std::initializer_list<int> questions)
-    {
-        Page().Draws(TInterviewDriver::AllQuestions(), questions);
-        Press(Qt::Key_2, Qt::AltModifier);
-        Press(Qt::Key_S, Qt::AltModifier);
-    }
     // Answers the questions given (already drawn) in order: right or wrong by the pattern.
     void AnswerInTurn(std::initializer_list<int> questions, const std::function<bool(int)> &right)
     {
@@ -116,7 +95,7 @@ class InterviewPageTest : public QObject {
         for (qsizetype i = 0; i < walk.size(); ++i) {
             QWidget *w = walk[i];
             QVERIFY2(w->isVisible(), qPrintable(QStringLiteral("%1: hidden %2 takes the focus").arg(state, w->objectName())));
-            QVERIFY2(!AccessibleName(w).isEmpty(), qPrintable(QStringLiteral("%1: %2 has no name").arg(state, w->objectName())));
+            QVERIFY2(!Said(w, QAccessible::Name).isEmpty(), qPrintable(QStringLiteral("%1: %2 has no name").arg(state, w->objectName())));
             if (i > 0)
                 QVERIFY2(ReadsBefore(walk[i - 1], w), qPrintable(QStringLiteral("%1: %2 comes before %3 in the Tab order")
                                                                      .arg(state, walk[i - 1]->objectName(), w->objectName())));
@@ -135,21 +114,8 @@ class InterviewPageTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        errors_ = std::make_unique<oathmark::test::TErrorRecorder>();
-        seams_ = std::make_unique<oathmark::test::TTestSeams>();
-        page_ = std::make_unique<TInterviewDriver>(*seams_);
-        QVERIFY(Page().Active());
-        Page().Find<QRadioButton>("Mode2025")->setFocus();
-    }
-    void cleanup()
-    {
-        QCOMPARE(errors_->Messages(), QStringList());
-        page_.reset();
-        seams_.reset();
-        errors_.reset();
-    }
+    void init() { QVERIFY(OpenPage()); }
+    void cleanup() { ClosePage(); }
 
     void pageIsAFifthTabBuiltWhenFirstOpened()
     {
@@ -201,7 +167,7 @@ private slots:
         QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
         QCOMPARE(Page().Find<QPushButton>("TryAgainButton")->accessibleDescription(),
                  QStringLiteral("Passed. 12 right, 0 wrong. 12 right pass the 2025 test."));
-        QCOMPARE(AccessibleName(Page().Find<QLabel>("ResultText")), QStringLiteral("Result: Passed"));
+        QCOMPARE(Said(Page().Find<QLabel>("ResultText"), QAccessible::Name), QStringLiteral("Result: Passed"));
     }
 
     void whole2025TestByKeyboardToNotPassed()

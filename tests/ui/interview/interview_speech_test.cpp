@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the interview's questions aloud: through the speech seam, and once with the real flite
 // engine.
-#include "interview_driver.h"
+#include "interview_page_fixture.h"
 #include "text_to_speech.h"
 
 #include <QCheckBox>
@@ -14,18 +14,13 @@
 
 using namespace oathmark;
 using namespace oathmark::ui;
+using oathmark::test::QuestionText;
 using oathmark::test::TInterviewDriver;
 
 namespace {
 
 const QString kNoSoundDevice =
     QStringLiteral("No sound device was found, so Oathmark cannot read aloud. The rest of the page works.");
-
-QString QuestionText(int number)
-{
-    const std::string_view text = data::CivicsQuestion2025(number).text;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 

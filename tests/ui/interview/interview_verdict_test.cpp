@@ -2,59 +2,27 @@
 // The 2025 Interview page's verdicts that the learner must read: "Not sure", which only their
 // choice counts, and the reason when one word refuses an answer.
 #include "qtest_oathmark.h"
-#include "interview_driver.h"
+#include "interview_page_fixture.h"
 #include "widget_factories.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 using namespace oathmark;
 using namespace oathmark::ui;
-using oathmark::test::TInterviewDriver;
 
-class InterviewVerdictTest : public QObject {
+class InterviewVerdictTest : public QObject, private oathmark::test::TInterviewPageFixture {
     Q_OBJECT
 
-    std::unique_ptr<oathmark::test::TTestSeams> seams_;
-    std::unique_ptr<TInterviewDriver> page_;
-    std::unique_ptr<oathmark::test::TErrorRecorder> errors_;
-
-    TInterviewDriver &Page() { return *page_; }
-    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        TInterviewDriver::Press(key, modifiers);
-    }
-
-    void Start2025(std::initializer_list<int> questions)
-    {
-        Page().Draws(TInterviewDriver::AllQuestions(), questions);
-        Press(Qt::Key_2, Qt::AltModifier);
-        Press(Qt::Key_S, Qt::AltModifier);
-    }
-
 private slots:
-    void init()
-    {
-        errors_ = std::make_unique<oathmark::test::TErrorRecorder>();
-        seams_ = std::make_unique<oathmark::test::TTestSeams>();
-        page_ = std::make_unique<TInterviewDriver>(*seams_);
-        QVERIFY(Page().Active());
-        Page().Find<QRadioButton>("Mode2025")->setFocus();
-    }
-    void cleanup()
-    {
-        QCOMPARE(errors_->Messages(), QStringList());
-        page_.reset();
-        seams_.reset();
-        errors_.reset();
-    }
+    void init() { QVERIFY(OpenPage()); }
+    void cleanup() { ClosePage(); }
 
     void notSureWaitsForTheLearnersChoiceAndOnlyThatCounts()
     {
         // GIVEN question 2, WHEN the learner types an answer the judge cannot place
         Start2025({2, 3});
-        TInterviewDriver::Type(QStringLiteral("the Bolivian constitution"));
+        Type(QStringLiteral("the Bolivian constitution"));
         Press(Qt::Key_Return);
         // THEN it says so in the page's navy, offers both counts and counts nothing yet
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Not sure: compare with the accepted answers"));
@@ -64,7 +32,7 @@ private slots:
         QVERIFY(Page().Find<QPushButton>("CountWrongButton")->isVisible());
         QVERIFY(!Page().Find<QPushButton>("NextButton")->isEnabled());
         QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 0 wrong — question 1 of up to 20"));
-        QCOMPARE(TInterviewDriver::FocusName(), QStringLiteral("AnswersView"));
+        QCOMPARE(Focus(), QStringLiteral("AnswersView"));
         // WHEN Enter is pressed, twice, THEN nothing is chosen and the question stays
         Press(Qt::Key_Return);
         Press(Qt::Key_Return);
@@ -78,7 +46,7 @@ private slots:
         Press(Qt::Key_R, Qt::AltModifier);
         QCOMPARE(Page().Text("CountText"), QStringLiteral("Counted right."));
         QCOMPARE(Page().Text("Progress"), QStringLiteral("1 right, 0 wrong — question 1 of up to 20"));
-        QCOMPARE(TInterviewDriver::FocusName(), QStringLiteral("NextButton"));
+        QCOMPARE(Focus(), QStringLiteral("NextButton"));
         Press(Qt::Key_Return);
         QCOMPARE(Page().ShownQuestion(), 3);
     }
@@ -86,7 +54,7 @@ private slots:
     void theReasonSaysWhichWordRefusedTheAnswer()
     {
         Start2025({52, 2});
-        TInterviewDriver::Type(QStringLiteral("a state court"));
+        Type(QStringLiteral("a state court"));
         Press(Qt::Key_Return);
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Not accepted"));
         QLabel *reason = Page().Find<QLabel>("ReasonText");
@@ -98,7 +66,7 @@ private slots:
         Press(Qt::Key_Return); // on to the next question: its answer has no reason yet
         QCOMPARE(Page().ShownQuestion(), 2);
         QVERIFY(!reason->isVisible());
-        TInterviewDriver::Type(QStringLiteral("the Constitution"));
+        Type(QStringLiteral("the Constitution"));
         Press(Qt::Key_Return);
         QCOMPARE(Page().Text("VerdictText"), QStringLiteral("Accepted"));
         QVERIFY(!reason->isVisible());

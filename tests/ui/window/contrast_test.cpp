@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast of every label of the window, under a light and a dark desktop palette: the
 // original pages keep the light background their named colours were chosen for, and every
-// label of the new pages reads at 4.5 : 1 at least.
+// label of the new pages reads at 4.5 : 1 at least; the map of the 128 questions, drawn not
+// labelled, is measured from its pixels: its letters at 4.5 : 1, its marks at 3 : 1.
+#include "civics_2025.h"
 #include "interview_page.h"
 #include "main_window.h"
 #include "page_palette.h"
 #include "qtest_oathmark.h"
+#include "question_map.h"
 #include "widget_factories.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -76,6 +80,89 @@ QList<TLabelContrast> MeasureWindow(const QPalette &palette)
     return measured;
 }
 
+struct TMarkContrast {
+    QString name;
+    double ratio = 0;
+    double least = 0; // 4.5 for text, 3 for a mark that is not text
+};
+
+// The colour of image within box that stands out most from ground: a letter's own colour
+// where its strokes cover whole pixels, never more contrast than the letter has.
+QColor MostDistinct(const QImage &image, const QRect &box, const QColor &ground)
+{
+    QColor found = ground;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (ContrastRatio(image.pixelColor(x, y), ground) > ContrastRatio(found, ground))
+                found = image.pixelColor(x, y);
+    return found;
+}
+
+int FirstQuestion(bool mark6520)
+{
+    for (const data::TCivicsQuestion &question : data::CivicsQuestions2025())
+        if (question.mark6520 == mark6520)
+            return question.number;
+    return 0;
+}
+
+// The map's squares in each standing, in a shown window made under palette, as drawn: the
+// letter on its fill, the square's edge and its focus ring on the page, the 65/20 corner on
+// the fill.
+QList<TMarkContrast> MeasureMap(const QPalette &palette)
+{
+    QApplication::setPalette(palette);
+    oathmark::test::TTestSeams seams;
+    TForm1 form(seams.Seams());
+    QWidget *interview = form.EnsureInterviewPage();
+    form.PageControl()->setCurrentIndex(form.PageControl()->indexOf(interview->parentWidget()));
+    form.show();
+    QList<TMarkContrast> measured;
+    if (!QTest::qWaitForWindowActive(&form))
+        return measured;
+    auto *map = interview->findChild<TQuestionMap *>(QStringLiteral("QuestionMap"));
+    if (!map)
+        return measured;
+    const struct {
+        progress::TStanding standing;
+        QString name;
+    } standings[] = {{progress::TStanding::New, QStringLiteral("new")},
+                     {progress::TStanding::Learning, QStringLiteral("learning")},
+                     {progress::TStanding::Known, QStringLiteral("known")},
+                     {progress::TStanding::Due, QStringLiteral("due")}};
+    TMapSquare *plain = map->Square(FirstQuestion(false));
+    TMapSquare *marked = map->Square(FirstQuestion(true));
+    // The square is drawn 2 pixels in from its edges, its 1-pixel border first; the corner mark
+    // takes the top right; the focus ring the outer 2 pixels.
+    const int side = TMapSquare::kSide;
+    const QRect inside(3, 3, side - 6, side - 6);
+    for (const auto &row : standings) {
+        map->SetSquares(std::vector<TQuestionMap::TSquare>(progress::TLearnerProgress::kQuestions, {row.standing, {}}));
+        plain->clearFocus();
+        QApplication::processEvents();
+        const QImage square = plain->grab().toImage();
+        const QColor page = BackgroundOf(plain);
+        const QColor fill = square.pixelColor(4, side - 5);
+        const QColor border = square.pixelColor(2, side / 2);
+        measured.append({row.name + QStringLiteral(" letter on its fill"),
+                         ContrastRatio(MostDistinct(square, inside, fill), fill), 4.5});
+        // The square's outer edge: its border, or its fill where that stands out more.
+        measured.append({row.name + QStringLiteral(" square's edge on the page"),
+                         std::max(ContrastRatio(border, page), ContrastRatio(fill, page)), 3.0});
+        const QImage corner = marked->grab().toImage();
+        measured.append({row.name + QStringLiteral(" 65/20 corner on its fill"),
+                         ContrastRatio(corner.pixelColor(side - 4, 4), corner.pixelColor(4, side - 5)), 3.0});
+        plain->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QImage focused = plain->grab().toImage();
+        measured.append({row.name + QStringLiteral(" focus ring on the page"),
+                         ContrastRatio(focused.pixelColor(0, side / 2), page), 3.0});
+    }
+    form.hide();
+    QApplication::setPalette(QPalette());
+    return measured;
+}
+
 } // namespace
 
 class ContrastTest : public QObject {
@@ -122,6 +209,23 @@ private slots:
             }
         }
         QVERIFY(newLabels > 10);
+    }
+
+    // GIVEN a light and a dark desktop palette WHEN the map of the 128 questions is drawn THEN
+    // every square's letter reads at 4.5 : 1 on its fill, and its edge, its 65/20 corner and
+    // its focus ring stand out at 3 : 1.
+    void theMapReadsInALightAndADarkPalette()
+    {
+        for (const QPalette &palette : {DesktopLightPalette(), DarkPalette()}) {
+            const QList<TMarkContrast> measured = MeasureMap(palette);
+            QCOMPARE(measured.size(), 16);
+            for (const TMarkContrast &m : measured) {
+                QVERIFY2(m.ratio >= m.least, qPrintable(QStringLiteral("%1: %2 : 1, under %3 : 1")
+                                                           .arg(m.name)
+                                                           .arg(m.ratio, 0, 'f', 2)
+                                                           .arg(m.least, 0, 'f', 1)));
+            }
+        }
     }
 };
 
