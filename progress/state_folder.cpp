@@ -96,7 +96,7 @@ TStateEnvironment ProcessStateEnvironment()
 std::string PrepareStateFolder(const TStateEnvironment &environment)
 {
     if (environment.home.empty() || environment.home[0] != '/')
-        throw TRecordError("There is no home folder to keep it in (HOME is not set)");
+        throw TRecordError("There is no home folder to keep your record in (HOME is not set)");
     const std::string home = RealPath(environment.home);
     if (home.empty())
         throw TRecordError("The home folder " + environment.home + " cannot be found");

@@ -134,6 +134,8 @@ TEST(StateFolder, SaysWhyInPlainWordsNotTheSystems)
         EXPECT_NE(refusal.find(c.plain), std::string::npos) << c.name << ": " << refusal;
         EXPECT_EQ(refusal.find(std::strerror(c.systemError)), std::string::npos) << c.name << ": " << refusal;
     }
+    // It says what it would keep there: the message around it may name answers or results.
+    EXPECT_EQ(RefusalOf({"", "", ::geteuid()}), "There is no home folder to keep your record in (HOME is not set)");
 }
 
 } // namespace
