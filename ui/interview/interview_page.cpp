@@ -41,6 +41,9 @@
 namespace oathmark::ui {
 namespace {
 
+// What a screen reader calls the list of accepted answers.
+const QString kAnswersName = QStringLiteral("Accepted answers");
+
 // The typed answer as shown under the verdict: a pasted page is cut short on screen.
 constexpr qsizetype kLongestShownAnswer = 120;
 
@@ -293,7 +296,7 @@ QWidget *TInterviewPage::BuildQuestionPane()
     reasonText_->setWordWrap(true);
     layout->addWidget(reasonText_);
 
-    answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
+    answersView_ = ReadOnlyView(pane, "AnswersView", kAnswersName);
     answersView_->setTabChangesFocus(true);
     answersView_->setMinimumHeight(48);
     // It takes the room left, and asks for none more: the pane scrolls only when it must.
@@ -488,9 +491,11 @@ void TInterviewPage::AskedAnew()
     nothingTyped_ = false;
     said_.clear();
     reason_.clear();
-    answerBox_->clear();
     Refresh();
+    // The focus first, then the box emptied: a reader that hears the box change while the
+    // focus is on its way takes the box as focused already, and leaves the new question unsaid.
     answerBox_->setFocus(Qt::OtherFocusReason);
+    answerBox_->clear();
     if (readEachBox_->isChecked())
         if (ISpeaker *speaker = Speaker())
             speaker->Say(questionText_->text());
@@ -656,6 +661,7 @@ void TInterviewPage::ShowVerdict()
         widget->setVisible(answerShown_);
     if (!answerShown_) {
         answersView_->setAccessibleDescription(QString());
+        answersView_->setAccessibleName(kAnswersName);
         return;
     }
 
@@ -681,7 +687,12 @@ void TInterviewPage::ShowVerdict()
     const QString summary = count.isEmpty() ? verdict : verdict + QStringLiteral(". ") + count;
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
-    answersView_->setAccessibleDescription(nextButton_->isEnabled() ? summary : CountYourselfCue(summary + QLatin1Char('.')));
+    const bool ended = summary.endsWith(QLatin1Char('?')) || summary.endsWith(QLatin1Char('.'));
+    const QString cue = nextButton_->isEnabled() ? summary : CountYourselfCue(ended ? summary : summary + QLatin1Char('.'));
+    answersView_->setAccessibleDescription(cue);
+    // Where the learner must count it, in the name as well: a reader says a read-only text's
+    // name and role on the focus, and may leave its description unsaid.
+    answersView_->setAccessibleName(nextButton_->isEnabled() ? kAnswersName : kAnswersName + QStringLiteral(": ") + cue);
 }
 
 void TInterviewPage::ShowEnd()
