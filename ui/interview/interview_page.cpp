@@ -638,13 +638,13 @@ void TInterviewPage::ShowQuestion()
     capitalRow_->setVisible(question.own == data::TOwnAnswer::Capital);
 
     answersView_->setVisible(own || answerShown_);
-    if (own || answerShown_) {
-        // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
-        const QString html = DatedAnswersHtml(question, today);
-        if (answersView_->property("shownHtml").toString() != html) {
-            answersView_->setHtml(html);
-            answersView_->setProperty("shownHtml", html);
-        }
+    // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
+    // Set while still hidden, as the question is asked: a screen reader told of the list's text
+    // changing as the focus comes to it (Orca) takes it as focused already and says nothing.
+    const QString html = DatedAnswersHtml(question, today);
+    if (answersView_->property("shownHtml").toString() != html) {
+        answersView_->setHtml(html);
+        answersView_->setProperty("shownHtml", html);
     }
     ShowVerdict();
 }
@@ -684,7 +684,8 @@ void TInterviewPage::ShowVerdict()
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
     nextButton_->setEnabled(asked.count != TCount::None);
     nextButton_->setText(GoOnCaption(run_.EndReached()));
-    const QString summary = count.isEmpty() ? verdict : verdict + QStringLiteral(". ") + count;
+    const bool verdictEnded = verdict.endsWith(QLatin1Char('?')) || verdict.endsWith(QLatin1Char('.'));
+    const QString summary = count.isEmpty() ? verdict : verdict + QLatin1String(verdictEnded ? " " : ". ") + count;
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
     const bool ended = summary.endsWith(QLatin1Char('?')) || summary.endsWith(QLatin1Char('.'));

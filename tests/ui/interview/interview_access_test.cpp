@@ -147,6 +147,8 @@ private slots:
         Press(Qt::Key_W, Qt::AltModifier);
         QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 1 wrong — question 1 of up to 20"));
         QCOMPARE(Focus(), QStringLiteral("NextButton"));
+        QVERIFY2(!Said(QApplication::focusWidget(), QAccessible::Description).contains(QStringLiteral("?.")),
+                 qPrintable(Said(QApplication::focusWidget(), QAccessible::Description)));
         Press(Qt::Key_Return);
         QCOMPARE(Page().ShownQuestion(), 4);
     }
