@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # Writes near_words.txt: the everyday English words a misspelling of a writing-test word could
-# turn into, so that the writing judge can tell "another word" from a spelling slip without a
-# dictionary at run time. Run by hand when the word lists change:
+# turn into, by a few slips or by spelling it as it sounds, so that the writing judge can tell
+# "another word" from a spelling slip without a dictionary at run time. Run by hand when the word lists change:
 #   python3 english/make_near_words.py /usr/share/dict/american-english-small > english/near_words.txt
 # (the word list of Debian's wamerican-small package). Only lower-case entries are kept: names
 # are not everyday words a learner writes by mistake.
@@ -19,6 +19,43 @@ eleven twelve twenty thirty forty sixty seventy eighty ninety thousand""".split(
 
 def tolerance(length):
     return 0 if length <= 2 else 1 if length <= 4 else 2 if length <= 7 else 3
+
+def sound_key(key):
+    # The same rules as SoundKey in word_likeness.cpp: keep the two the same.
+    vowels = "aeiouy"
+    word = key
+    if len(word) > 3 and word.endswith("le") and word[-3] not in vowels:
+        word = word[:-2] + "al"
+    elif len(word) > 2 and word[-1] == "e" and word[-2] not in vowels:
+        word = word[:-1]
+    sound = ""
+    at = 0
+    while at < len(word):
+        c = word[at]
+        following = word[at + 1] if at + 1 < len(word) else ""
+        said = c
+        if c == "p" and following == "h":
+            said = "f"
+            at += 1
+        elif c == "c" and following == "k":
+            said = "k"
+            at += 1
+        elif c == "c":
+            said = "s" if following in ("e", "i", "y") else "k"
+        elif c == "q":
+            said = "k"
+        elif c == "x":
+            said = "ks"
+        elif c == "z":
+            said = "s"
+        elif c in vowels and not (c == "y" and at == 0):
+            said = "a"
+        for letter in said:
+            if not sound or sound[-1] != letter:
+                sound += letter
+        at += 1
+    return sound
+
 
 def distance(a, b):
     # Optimal string alignment: insertions, deletions, substitutions and adjacent swaps.
@@ -52,10 +89,14 @@ georgia hawaii idaho illinois indiana iowa kansas kentucky louisiana maine maryl
 michigan minnesota mississippi missouri montana nebraska nevada hampshire jersey mexico york
 carolina dakota ohio oklahoma oregon pennsylvania rhode island tennessee texas utah vermont
 virginia washington wisconsin wyoming canada jefferson franklin lincoln adams washington
-christmas easter""".split()
+christmas easter jan feb mar apr jun jul aug sep sept oct nov dec""".split()
 
 near = set(NAMES)
+sounds = {sound_key(target) for target in VOCABULARY if len(target) >= 3}
 for word in words:
+    if sound_key(word) in sounds:
+        near.add(word)
+        continue
     for target in VOCABULARY:
         if abs(len(word) - len(target)) <= tolerance(len(target)) and \
            distance(word, target) <= tolerance(len(target)):

@@ -105,6 +105,44 @@ std::vector<std::string> Stems(std::string_view word)
 
 } // namespace
 
+std::string SoundKey(std::string_view key)
+{
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y'; };
+    std::string word(key);
+    // A silent final "e" ("June", "vote"); a final "le" after a consonant sounds "al" ("people").
+    if (word.size() > 3 && word.ends_with("le") && !vowel(word[word.size() - 3]))
+        word.replace(word.size() - 2, 2, "al");
+    else if (word.size() > 2 && word.back() == 'e' && !vowel(word[word.size() - 2]))
+        word.pop_back();
+    std::string sound;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const char c = word[at];
+        const char next = at + 1 < word.size() ? word[at + 1] : '\0';
+        std::string_view said(&word[at], 1);
+        if (c == 'p' && next == 'h') {
+            said = "f";
+            ++at;
+        } else if (c == 'c' && next == 'k') {
+            said = "k";
+            ++at;
+        } else if (c == 'c') {
+            said = next == 'e' || next == 'i' || next == 'y' ? "s" : "k";
+        } else if (c == 'q') {
+            said = "k";
+        } else if (c == 'x') {
+            said = "ks";
+        } else if (c == 'z') {
+            said = "s";
+        } else if (vowel(c) && !(c == 'y' && at == 0)) {
+            said = "a";
+        }
+        for (char s : said)
+            if (sound.empty() || sound.back() != s)
+                sound += s;
+    }
+    return sound;
+}
+
 bool IsEverydayWord(std::string_view key)
 {
     static const std::unordered_set<std::string> words = ReadEverydayWords();
@@ -139,30 +177,82 @@ std::optional<TShortWord> ShortWordKind(std::string_view key)
     return std::nullopt;
 }
 
+namespace {
+
+struct TNumberEntry {
+    std::string_view word;
+    long value;
+    bool ordinal;
+};
+constexpr std::array<TNumberEntry, 51> kNumberWords{{
+    {"zero", 0, false}, {"one", 1, false}, {"two", 2, false}, {"three", 3, false},
+    {"four", 4, false}, {"five", 5, false}, {"six", 6, false}, {"seven", 7, false},
+    {"eight", 8, false}, {"nine", 9, false}, {"ten", 10, false}, {"eleven", 11, false},
+    {"twelve", 12, false}, {"thirteen", 13, false}, {"fourteen", 14, false},
+    {"fifteen", 15, false}, {"sixteen", 16, false}, {"seventeen", 17, false},
+    {"eighteen", 18, false}, {"nineteen", 19, false}, {"twenty", 20, false},
+    {"thirty", 30, false}, {"forty", 40, false}, {"fifty", 50, false}, {"sixty", 60, false},
+    {"seventy", 70, false}, {"eighty", 80, false}, {"ninety", 90, false},
+    {"hundred", 100, false}, {"thousand", 1000, false},
+    {"first", 1, true}, {"second", 2, true}, {"third", 3, true}, {"fourth", 4, true},
+    {"fifth", 5, true}, {"sixth", 6, true}, {"seventh", 7, true}, {"eighth", 8, true},
+    {"ninth", 9, true}, {"tenth", 10, true}, {"eleventh", 11, true}, {"twelfth", 12, true},
+    {"twentieth", 20, true}, {"thirtieth", 30, true}, {"fortieth", 40, true},
+    {"fiftieth", 50, true}, {"sixtieth", 60, true}, {"seventieth", 70, true},
+    {"eightieth", 80, true}, {"ninetieth", 90, true}, {"hundredth", 100, true},
+}};
+
+std::string_view Spelt(long value, bool ordinal)
+{
+    for (const TNumberEntry &entry : kNumberWords)
+        if (entry.value == value && entry.ordinal == ordinal)
+            return entry.word;
+    return {};
+}
+
+} // namespace
+
 std::optional<TNumberWord> NumberWord(std::string_view key)
 {
-    struct TEntry { std::string_view word; long value; bool ordinal; };
-    static constexpr std::array<TEntry, 51> kWords{{
-        {"zero", 0, false}, {"one", 1, false}, {"two", 2, false}, {"three", 3, false},
-        {"four", 4, false}, {"five", 5, false}, {"six", 6, false}, {"seven", 7, false},
-        {"eight", 8, false}, {"nine", 9, false}, {"ten", 10, false}, {"eleven", 11, false},
-        {"twelve", 12, false}, {"thirteen", 13, false}, {"fourteen", 14, false},
-        {"fifteen", 15, false}, {"sixteen", 16, false}, {"seventeen", 17, false},
-        {"eighteen", 18, false}, {"nineteen", 19, false}, {"twenty", 20, false},
-        {"thirty", 30, false}, {"forty", 40, false}, {"fifty", 50, false}, {"sixty", 60, false},
-        {"seventy", 70, false}, {"eighty", 80, false}, {"ninety", 90, false},
-        {"hundred", 100, false}, {"thousand", 1000, false},
-        {"first", 1, true}, {"second", 2, true}, {"third", 3, true}, {"fourth", 4, true},
-        {"fifth", 5, true}, {"sixth", 6, true}, {"seventh", 7, true}, {"eighth", 8, true},
-        {"ninth", 9, true}, {"tenth", 10, true}, {"eleventh", 11, true}, {"twelfth", 12, true},
-        {"twentieth", 20, true}, {"thirtieth", 30, true}, {"fortieth", 40, true},
-        {"fiftieth", 50, true}, {"sixtieth", 60, true}, {"seventieth", 70, true},
-        {"eightieth", 80, true}, {"ninetieth", 90, true}, {"hundredth", 100, true},
-    }};
-    for (const TEntry &entry : kWords)
+    for (const TNumberEntry &entry : kNumberWords)
         if (entry.word == key)
             return TNumberWord{entry.value, entry.ordinal, entry.value >= 100};
     return std::nullopt;
+}
+
+bool NearerAnotherNumber(std::string_view key, long value, bool ordinal, std::size_t distance)
+{
+    for (const TNumberEntry &entry : kNumberWords)
+        if ((entry.value != value || entry.ordinal != ordinal) && SpellingDistance(entry.word, key) < distance)
+            return true;
+    return false;
+}
+
+std::string NumberInWords(long value, bool ordinal)
+{
+    if (value < 0 || value > 9999)
+        return {};
+    if (ordinal)
+        return std::string(Spelt(value, true));
+    std::string words;
+    long rest = value;
+    if (rest >= 1000) {
+        words += std::string(Spelt(rest / 1000, false)) + "thousand";
+        rest %= 1000;
+    }
+    if (rest >= 100) {
+        words += std::string(Spelt(rest / 100, false)) + "hundred";
+        rest %= 100;
+    }
+    if (rest >= 20) {
+        words += Spelt(rest - rest % 10, false);
+        rest %= 10;
+        if (rest > 0)
+            words += Spelt(rest, false);
+    } else if (rest > 0 || words.empty()) {
+        words += Spelt(rest, false);
+    }
+    return words;
 }
 
 } // namespace oathmark::english

@@ -49,6 +49,20 @@ bool IsSubsequence(std::string_view part, std::string_view whole)
     return at == part.size();
 }
 
+constexpr std::size_t kNoSpelling = std::numeric_limits<std::size_t>::max();
+
+// "50", "1st": a number in digits, with an ordinal's ending.
+bool IsDigits(std::string_view key) { return !key.empty() && key[0] >= '0' && key[0] <= '9'; }
+
+// What a word spells, a number in digits as its words do: "one handred" is a slip for "100".
+std::string SpeltKey(const TWord &word)
+{
+    if (word.number && IsDigits(word.key))
+        if (std::string spelt = NumberInWords(*word.number, word.ordinal); !spelt.empty())
+            return spelt;
+    return word.key;
+}
+
 bool AllCapitals(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
@@ -115,6 +129,16 @@ TMatch CompareWords(const TWord &dictated, const TWord &written, bool writtenFir
             return Forgiven(TDifferenceKind::NumberForm, 0.1);
         return SameKeyMatch(dictated, written, writtenFirst, dictatedFirst);
     }
+    // "fivety" for "50": the number in words, misspelt.
+    if (dictated.number && !written.number && IsDigits(dictated.key)) {
+        const std::string spelt = NumberInWords(*dictated.number, dictated.ordinal);
+        const std::size_t distance = spelt.empty() ? kNoSpelling : SpellingDistance(spelt, written.key);
+        if (distance <= SpellingTolerance(spelt.size()) && !IsEverydayWord(written.key)) {
+            if (NearerAnotherNumber(written.key, *dictated.number, dictated.ordinal, distance))
+                return Fatal(TDifferenceKind::Unrecognised, 2.0);
+            return Forgiven(TDifferenceKind::Spelling, 0.15 + 0.1 * double(distance));
+        }
+    }
     // "a right" for "one right": the article says the number.
     if (dictated.number == 1 && !dictated.ordinal && (written.key == "a" || written.key == "an"))
         return Forgiven(TDifferenceKind::NumberForm, 0.3);
@@ -133,8 +157,14 @@ TMatch CompareWords(const TWord &dictated, const TWord &written, bool writtenFir
     if (distance <= tolerance) {
         if (IsEverydayWord(written.key) || written.number)
             return Fatal(TDifferenceKind::OtherWord, 1.5);
+        if (dictated.number && NearerAnotherNumber(written.key, *dictated.number, dictated.ordinal, distance))
+            return Fatal(TDifferenceKind::Unrecognised, 2.0);
         return Forgiven(TDifferenceKind::Spelling, 0.15 + 0.1 * double(distance));
     }
+    // Spelt by ear: "pipol" for "people", "Joon" for "June", "Meksiko" for "Mexico".
+    if (dictated.key.size() >= 3 && !written.number && !IsEverydayWord(written.key) &&
+        SoundKey(written.key) == SoundKey(dictated.key))
+        return Forgiven(TDifferenceKind::Spelling, 0.15 + 0.1 * double(std::min<std::size_t>(distance, 4)));
     if (distance <= tolerance + 2 && !IsEverydayWord(written.key))
         return Fatal(TDifferenceKind::Unrecognised, 2.0);
     return Fatal(TDifferenceKind::Different, 2.5);
@@ -240,7 +270,7 @@ TWritingVerdict JudgeWriting(std::string_view dictatedText, std::string_view wri
             if (j >= 2 && !dictated[i - 1].symbol && !written[j - 2].symbol && !w.symbol) {
                 const bool letters = written[j - 2].key.size() == 1 && w.key.size() == 1;
                 offer(i, j, 1, 2,
-                      CompareJoined(written[j - 2].key + w.key, dictated[i - 1].key,
+                      CompareJoined(written[j - 2].key + w.key, SpeltKey(dictated[i - 1]),
                                     letters ? TDifferenceKind::Punctuation : TDifferenceKind::Split));
             }
         }

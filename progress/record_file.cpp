@@ -228,8 +228,21 @@ std::string TRecordFile::SetAside()
                        "delete some of them");
 }
 
+// Whether the file open to append is still the one the record's name gives: another page or
+// window may have forgotten the record or set it aside since, and a line written to that file
+// would be lost with it.
+bool TRecordFile::AppendingToTheRecord()
+{
+    struct stat open {}, named {};
+    return ::fstat(appendFd_, &open) == 0 &&
+           ::fstatat(Folder(), std::string(kFileName).c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 void TRecordFile::Append(std::string_view lines)
 {
+    if (appendFd_ >= 0 && !AppendingToTheRecord())
+        CloseAppending();
     if (appendFd_ < 0) {
         int fd = OpenExisting(O_WRONLY | O_APPEND);
         if (fd < 0 && errno == ENOENT) {

@@ -58,6 +58,7 @@ private:
     void Begin();
     std::string SetAside();
     void CloseAppending();
+    bool AppendingToTheRecord();
 
     std::string folder_;
     std::string path_;

@@ -14,11 +14,12 @@ OATHMARK_PACKAGES=(cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgte
 # scalable icon, a virtual X display with its authority tool, window inspector, a window
 # manager and a keyboard driver for the package's own test (debian/tests), clang with its
 # sanitizer and fuzzer runtimes, the locale sources for a comma locale, faketime for the tests
-# that set the whole process's clock, and the toolkit's SVG decoder (libqt6svg6, which
+# that set the whole process's clock, the PulseAudio sound server whose null sink the dictation
+# test speaks to where there is no sound device, and the toolkit's SVG decoder (libqt6svg6, which
 # qt6-svg-dev brings), which many desktops have and the views must never hand a content file to.
 OATHMARK_TEST_PACKAGES=(desktop-file-utils libglib2.0-bin appstream libxml2-utils build-essential
   dpkg-dev debhelper dctrl-tools file lintian qt6-svg-dev xvfb xauth x11-utils openbox xdotool clang
-  libclang-rt-14-dev locales faketime libqt6svg6)
+  libclang-rt-14-dev locales faketime pulseaudio libqt6svg6)
 
 oathmark_install_packages() {
   local missing=()

@@ -2,6 +2,7 @@
 #include "writing_judge.h"
 
 #include "sentences.h"
+#include "word_likeness.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,66 @@ TEST(WritingJudgeTest, AnotherSentenceOrAShortenedWordDoesNot)
         {"Washington was the first President.", ""},
         {"Washington was the first President.", " . , "},
     }, false);
+}
+
+// A number dictated in digits may be written in words, misspelt as any word may be; a slip that
+// reads as another number is not that number.
+TEST(WritingJudgeTest, ANumberInWordsIsJudgedByItsSpelling)
+{
+    ExpectVerdicts({
+        {"The United States has 50 states.", "The United States has fivety states."},
+        {"The United States has 50 states.", "The United States has fifti states."},
+        {"Congress has 100 Senators.", "Congress has one handred Senators."},
+        {"Congress has 100 Senators.", "Congress has onehundred Senators."},
+        {"Washington was the first President.", "Washington was the firts President."},
+    }, true);
+    ExpectVerdicts({
+        {"The United States has 50 states.", "The United States has fiftee states."},
+        {"The United States has fifty states.", "The United States has fiften states."},
+        {"The United States has 50 states.", "The United States has sixty states."},
+        {"Congress has 100 Senators.", "Congress has one thousand Senators."},
+    }, false);
+}
+
+// A word spelt as it sounds is the word, unless that spelling is a word of its own.
+TEST(WritingJudgeTest, AWordSpeltByEarIsRecognised)
+{
+    ExpectVerdicts({
+        {"California has the most people.", "California has the most pipol."},
+        {"Flag Day is in June.", "Flag Day is in Joon."},
+        {"Mexico is south of the United States.", "Meksiko is south of the United States."},
+        {"We pay taxes.", "We pay taksis."},
+    }, true);
+    ExpectVerdicts({
+        {"People come here to be free.", "People come hear to be free."},
+        {"Flag Day is in June.", "Flag Day is in Jan."},
+        {"The flag is red, white, and blue.", "The flag is road, white, and blue."},
+        {"Citizens can vote.", "Citizens can vat."},
+    }, false);
+}
+
+TEST(WritingJudgeTest, ASpellingSoundsAsItIsSaid)
+{
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"people", "papal"}, {"pipol", "papal"}, {"june", "jan"},     {"joon", "jan"},
+        {"mexico", "maksaka"}, {"meksiko", "maksaka"}, {"phone", "fan"}, {"quick", "kak"},
+        {"city", "sata"},     {"yes", "yas"},       {"dollar", "dalar"}, {"zoo", "sa"},
+    };
+    for (const auto &[spelling, sound] : rows)
+        EXPECT_EQ(SoundKey(spelling), sound) << spelling;
+}
+
+TEST(WritingJudgeTest, NumbersAreSpeltInWords)
+{
+    const std::vector<std::pair<std::pair<long, bool>, std::string>> rows{
+        {{0, false}, "zero"},         {{1, false}, "one"},     {{13, false}, "thirteen"},
+        {{50, false}, "fifty"},       {{55, false}, "fiftyfive"}, {{100, false}, "onehundred"},
+        {{120, false}, "onehundredtwenty"}, {{2027, false}, "twothousandtwentyseven"},
+        {{1, true}, "first"},         {{2, true}, "second"},   {{20, true}, "twentieth"},
+        {{21, true}, ""},             {{10000, false}, ""},    {{-1, false}, ""},
+    };
+    for (const auto &[number, words] : rows)
+        EXPECT_EQ(NumberInWords(number.first, number.second), words) << number.first;
 }
 
 TEST(WritingJudgeTest, NamesEachDifferenceInPlainWords)

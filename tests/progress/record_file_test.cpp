@@ -247,5 +247,24 @@ TEST(RecordFile, ForgettingLeavesNothingOfIt)
     EXPECT_EQ(ReadAll(file.Path()), HeaderLine() + NthAnswer(1, 1));
 }
 
+// Two pages of one window (or two windows) keep the record each through a file of its own; one
+// forgets it or sets it aside while the other holds it open to append.
+TEST(RecordFile, AnAppendAfterAnotherForgotOrMovedTheRecordGoesToTheRecordOfItsName)
+{
+    for (const bool forgotten : {true, false}) {
+        SCOPED_TRACE(forgotten ? "forgotten" : "set aside");
+        TScratch folder;
+        TRecordFile english(folder.Path()), interview(folder.Path());
+        english.Load();
+        english.Append(NthAnswer(1, 0));
+        if (forgotten)
+            interview.Forget();
+        else
+            ASSERT_EQ(::rename((folder / "progress.txt").c_str(), (folder / "progress.unreadable-1.txt").c_str()), 0);
+        english.Append(NthAnswer(1, 1));
+        EXPECT_EQ(ReadAll(folder / "progress.txt"), HeaderLine() + NthAnswer(1, 1));
+    }
+}
+
 } // namespace
 } // namespace oathmark::progress

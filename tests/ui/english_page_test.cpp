@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -327,6 +328,48 @@ private slots:
                  QStringLiteral("Your last tries: reading 1 of 2 right, writing 1 of 1 right."));
     }
 
+    // Forgetting is done on the 2025 Interview page; back here, the counts are the emptied
+    // record's, and the next sentence is the first of a new record.
+    void forgettingOnTheInterviewPageEmptiesTheCountsHere()
+    {
+        // GIVEN a reading test passed and counted
+        const QTemporaryDir folder;
+        seams_->recordFolder = [&] { return folder.path().toStdString(); };
+        seams_->confirmAnswer = true;
+        OpenPage();
+        Press(Qt::Key_U, Qt::AltModifier);
+        Press(Qt::Key_Return); // read it all
+        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 1 of 1 right, writing none yet."));
+
+        // WHEN the learner forgets their progress on the 2025 Interview page and comes back
+        form_->PageControl()->setCurrentIndex(3);
+        auto *forget = form_->EnsureInterviewPage()->findChild<QPushButton *>(QStringLiteral("ForgetButton"));
+        QVERIFY(forget && forget->isVisible());
+        QTest::mouseClick(forget, Qt::LeftButton);
+        QCOMPARE(seams_->confirmations.size(), 1);
+        QVERIFY2(seams_->confirmations[0].contains(QStringLiteral("your English Test results")),
+                 qPrintable(seams_->confirmations[0])); // the box names all that goes
+        const QString record = QDir(folder.path()).filePath(QStringLiteral("progress.txt"));
+        QVERIFY(!QFile::exists(record));
+        form_->PageControl()->setCurrentIndex(4);
+
+        // THEN the page shows the emptied record at once, to the eye and to a screen reader
+        const QString empty = QStringLiteral("Your last tries: reading none yet, writing none yet.");
+        QCOMPARE(Text("RecordLine"), empty);
+        QVERIFY(ScreenReaderHears().contains(empty));
+        QVERIFY(!QFile::exists(record)); // looking begins no new record
+        // and the next sentence is kept in a new record of its own
+        seams_->random.DrawQuestions({1, 1, 1});
+        Press(Qt::Key_U, Qt::AltModifier);
+        Press(Qt::Key_O, Qt::AltModifier); // missed a word
+        QCOMPARE(Text("RecordLine"), QStringLiteral("Your last tries: reading 0 of 1 right, writing none yet."));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2); // the version line and the one sentence since
+        QVERIFY2(lines[1].endsWith(QStringLiteral(" reading 1 wrong")), qPrintable(lines[1]));
+    }
+
     void withoutAPlaceForTheRecordThePageSaysSoAndWorks()
     {
         seams_->recordFolder = []() -> std::string { throw progress::TRecordError("the disk is full"); };
@@ -382,7 +425,7 @@ private slots:
         // Where there is no sound device the engine fails after it was given the sentence; the
         // speaker reports it and can be asked again.
         speaker->Dictate(Writing(0), true);
-        QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000);
+        (void)QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000);
         speaker->Say(Reading(0));
         QTest::qWait(100);
         if (errors.isEmpty())

@@ -173,6 +173,17 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
 
 TEnglishPage::~TEnglishPage() = default;
 
+// Forgetting one's progress is done on the 2025 Interview page: shown again, this page shows the
+// record as it now is.
+void TEnglishPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    RunGuarded([this] {
+        record_->Reread();
+        SetText(recordLine_, record_->Summary());
+    });
+}
+
 void TEnglishPage::StartReading()
 {
     mode_ = TMode::Reading;

@@ -38,6 +38,9 @@ public:
     void StartReading();
     void StartWriting();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     enum class TMode { None, Reading, Writing };
 

@@ -5,6 +5,7 @@
 #include "record_file.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <cstdlib>
 
@@ -60,6 +61,21 @@ void TEnglishRecord::Add(const std::string &part, int item, bool right)
     try {
         file_->Append(progress::EnglishLine(result));
         problem_.clear();
+    } catch (const progress::TRecordError &error) {
+        problem_ = NotKept(error.what());
+    }
+}
+
+void TEnglishRecord::Reread()
+{
+    if (!file_)
+        return;
+    if (!QFileInfo::exists(QString::fromStdString(file_->Path()))) {
+        results_.clear();
+        return;
+    }
+    try {
+        results_ = file_->Load().record.english;
     } catch (const progress::TRecordError &error) {
         problem_ = NotKept(error.what());
     }

@@ -16,7 +16,8 @@ class TRecordFile;
 
 namespace oathmark::ui {
 
-// The English Test's share of the learner's record: read once when the page is made, each
+// The English Test's share of the learner's record: read when the page is made and again each
+// time it is shown (the 2025 Interview page may have forgotten the record meanwhile), each
 // sentence's result appended as it is given (an "english" line), and how the last few went.
 // When the record cannot be kept, the page goes on and says why.
 class TEnglishRecord {
@@ -31,6 +32,9 @@ public:
 
     // part: "reading" or "writing"; item: the sentence's number in its part of the sentences file.
     void Add(const std::string &part, int item, bool right);
+    // Reads the record again: what another page did to it since counts from now on. A record
+    // that is gone (forgotten) is empty, and is not begun anew until the next result.
+    void Reread();
     // "Your last tries: reading 3 of 4 right, writing none yet." or why nothing is kept.
     QString Summary() const;
 

@@ -244,8 +244,8 @@ void TProgressPane::ForgetClick()
     const QString what = path.isEmpty() ? QStringLiteral("your record of answers")
                                         : QStringLiteral("your record of answers, %1").arg(path);
     if (!confirm_ || !confirm_(this, QStringLiteral("Forget my progress"),
-                  QStringLiteral("This deletes %1: every answer kept since you began, your interview date and "
-                                 "your choice of test. It cannot be undone.")
+                  QStringLiteral("This deletes %1: every answer kept since you began, your English Test results, "
+                                 "your interview date and your choice of test. It cannot be undone.")
                       .arg(what),
                   QStringLiteral("&Forget")))
         return;

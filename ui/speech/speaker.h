@@ -35,6 +35,8 @@ public:
     }
     // The voice dictation uses, by its engine's name for it; empty when the engine has no choice.
     virtual QString DictationVoice() const { return {}; }
+    // Whether it is still saying what it was last given.
+    virtual bool Speaking() const { return false; }
 };
 
 // Told what went wrong when speaking failed after Say.

@@ -126,6 +126,11 @@ public:
 
     QString DictationVoice() const override { return clearVoice_ ? clearVoice_->name() : QString(); }
 
+    bool Speaking() const override
+    {
+        return engine_ && (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused);
+    }
+
 private:
     // "Say it slowly": slow enough to write along, still one sentence and not spelt out.
     static constexpr double kSlowRate = -0.45;
