@@ -102,7 +102,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.Navigate(folder.Path(QStringLiteral("study/1.html")));
         view.Navigate(folder.Path(QStringLiteral("study/2.html")));
-        QVERIFY2(view.toPlainText().contains(QStringLiteral("It is too complex to show: a font too large")),
+        QVERIFY2(view.toPlainText().contains(QStringLiteral("It is too complex to show: letters too large")),
                  qPrintable(view.toPlainText()));
     }
 

@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(view_->toPlainText(), QStringLiteral("Indented"));
         QCOMPARE(view_->document()->indentWidth(), QTextDocument().indentWidth() * kZoomPercents.back() / 100);
         view_->Navigate(Page("study/past.html"));
-        QVERIFY2(view_->toPlainText().contains(QStringLiteral("It is too complex to show: a length too long")),
+        QVERIFY2(view_->toPlainText().contains(QStringLiteral("It is too complex to show: a space or size too large")),
                  qPrintable(view_->toPlainText()));
     }
 
