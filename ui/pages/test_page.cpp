@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace oathmark::ui {
 namespace {
 
@@ -349,6 +351,7 @@ void TTestPage::ShowQuestion(const std::string &question, const std::string &opt
     for (QRadioButton *option : radioButtons_)
         option->setAccessibleDescription(label20_->text());
     button2_->setAccessibleDescription(label20_->text());
+    questionArrived_ = true;
 }
 
 void TTestPage::SetCorrectSoFar(const std::string &text)
@@ -364,6 +367,11 @@ void TTestPage::ClearChoice()
         option->setChecked(false);
     options_->setExclusive(true);
     UpdateOptionTabStops();
+    // A screen reader says a control's description when the focus comes to it, not when it
+    // changes under the focus (Orca heard nothing of the next question with the focus left on
+    // Submit): the focus goes to the first option, where the next answer is chosen.
+    if (std::exchange(questionArrived_, false) && button2_->hasFocus())
+        radioButtons_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void TTestPage::UpdateOptionTabStops()

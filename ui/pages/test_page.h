@@ -85,6 +85,7 @@ private:
     std::array<QRadioButton *, 4> radioButtons_;
     QButtonGroup *options_;
     QPushButton *button2_;
+    bool questionArrived_ = false; // a question was shown since the choice was last cleared
     QLabel *label26_;
     QLabel *label21_;
     // Everything the panel covers while no run is active.

@@ -33,6 +33,22 @@ QAccessibleInterface *Accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The controls the focus came to while it lives: the toolkit tells a screen reader of each. A
+// reader speaks a control's description as the focus arrives, not when it changes under the focus.
+class TFocusArrivals : public QObject {
+public:
+    TFocusArrivals() { qApp->installEventFilter(this); }
+    QList<QObject *> arrived;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+            arrived << watched;
+        return false;
+    }
+};
+
 } // namespace
 
 // What the window offers a screen reader, read through the toolkit's accessibility interfaces
@@ -175,8 +191,9 @@ private slots:
         QCOMPARE(names, (QStringList{"Option A", "Option B", "Option C", "Option D"}));
     }
 
-    // GIVEN a test by keyboard WHEN a question is shown THEN the control with the focus carries
-    // it, so that a screen reader reads it; the next question replaces it.
+    // GIVEN a test by keyboard WHEN a question is shown THEN the focus comes to a control that
+    // carries it, so that a screen reader reads it; the next question replaces it, and the focus
+    // comes again (left on Submit, Orca said nothing of the next question).
     void questionIsSaidWhereTheFocusLands()
     {
         window_->Show(window_->TestPage());
@@ -192,8 +209,11 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // chooses an option
         for (int i = 0; i < 4 && QApplication::focusWidget() != window_->Submit(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const TFocusArrivals focus;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(question->text() != first);
+        QVERIFY2(!focus.arrived.isEmpty(), "the focus stayed on Submit: a reader hears nothing of the next question");
+        QCOMPARE(focus.arrived.last(), QApplication::focusWidget());
         const QString said = Accessible(QApplication::focusWidget())->text(QAccessible::Description);
         QVERIFY2(said.contains(question->text()), qPrintable(Describe(QApplication::focusWidget()) + u' ' + said));
         for (int k = 1; k <= 4; ++k)

@@ -98,9 +98,9 @@ private slots:
             QCOMPARE(page->SelectedOption(), right);
             TabTo("Button2");
             Press(Qt::Key_Space);
-            if (k == 1) {
+            if (k == 1) { // the focus comes to the first option with the next question
                 QCOMPARE(Find<QLabel>(page, "Label26")->text(), QStringLiteral("2 of 2"));
-                Press(Qt::Key_Backtab); // back to the (first) option
+                QCOMPARE(QApplication::focusWidget(), Find<QRadioButton>(page, "RadioButton1"));
             }
         }
         QCOMPARE(Find<QLabel>(page, "Label25")->text(), QStringLiteral("100 %"));
