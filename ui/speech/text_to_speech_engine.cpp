@@ -6,9 +6,11 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QVoice>
 
 #include <optional>
+#include <utility>
 
 namespace oathmark::ui {
 namespace {
@@ -95,57 +97,139 @@ public:
                 onError_(TSpeechFailure{Trouble(reason, message), message});
             },
             Qt::QueuedConnection);
+        QObject::connect(engine_.get(), &QTextToSpeech::stateChanged, engine_.get(),
+                         [this](QTextToSpeech::State state) { StateChanged(state); });
+        startWait_.setSingleShot(true);
+        startWait_.setInterval(kStartWaitMs);
+        QObject::connect(&startWait_, &QTimer::timeout, engine_.get(), [this] { StartWaitOver(); });
+    }
+
+    ~TTextToSpeechSpeaker() override
+    {
+        // The engine may tell of a state change as it goes: nothing is sent to it then.
+        if (engine_)
+            QObject::disconnect(engine_.get(), nullptr, nullptr, nullptr);
     }
 
     QString Unavailable() const override { return unavailable_; }
 
     void Say(const QString &text) override
     {
-        if (!engine_)
-            return;
-        StopSpeaking();
-        if (dictating_) {
-            engine_->setVoice(defaultVoice_);
-            engine_->setRate(0.0);
-            dictating_ = false;
-        }
-        engine_->say(text);
+        if (engine_)
+            Request({text, false, false});
     }
 
     void Dictate(const QString &text, bool slowly) override
     {
-        if (!engine_)
-            return;
-        StopSpeaking();
-        if (clearVoice_)
-            engine_->setVoice(*clearVoice_);
-        engine_->setRate(slowly ? kSlowRate : 0.0);
-        dictating_ = true;
-        engine_->say(text);
+        if (engine_)
+            Request({text, true, slowly});
     }
 
     QString DictationVoice() const override { return clearVoice_ ? clearVoice_->name() : QString(); }
 
     bool Speaking() const override
     {
-        return engine_ && (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused);
+        return engine_ && (phase_ != TPhase::Idle || engine_->state() == QTextToSpeech::Speaking
+                           || engine_->state() == QTextToSpeech::Paused);
     }
 
 private:
     // "Say it slowly": slow enough to write along, still one sentence and not spelt out.
     static constexpr double kSlowRate = -0.45;
+    // How long the engine may take to start or stop before it is taken as done.
+    static constexpr int kStartWaitMs = 2000;
 
-    // Saying while still speaking breaks the engine's audio stream now and then: stop first.
-    void StopSpeaking()
+    struct TRequest {
+        QString text;
+        bool dictate = false;
+        bool slowly = false;
+    };
+    // Where the engine is with what it was last told. Qt 6.4's flite engine runs each say and
+    // stop on a thread of its own, and one that arrives while it is still closing its sound
+    // output is run inside that closing, which frees the output twice and ends the program
+    // (pressing Read aloud a few times a second did, within 40 presses): the engine is told
+    // one thing at a time, the next only once it has said that it started or stopped.
+    enum class TPhase { Idle, Starting, Speaking, Stopping };
+
+    // The latest request waits for the engine; earlier ones still waiting are dropped, so the
+    // learner hears what they asked for last.
+    void Request(TRequest request)
     {
-        if (engine_->state() == QTextToSpeech::Speaking || engine_->state() == QTextToSpeech::Paused)
-            engine_->stop();
+        pending_ = std::move(request);
+        if (phase_ == TPhase::Idle)
+            StartPending();
+        else if (phase_ == TPhase::Speaking)
+            Stop();
+        // Starting or Stopping: the engine's next state change sends it.
+    }
+
+    void StartPending()
+    {
+        if (!pending_)
+            return;
+        const TRequest request = *std::exchange(pending_, std::nullopt);
+        if (request.dictate) {
+            if (clearVoice_)
+                engine_->setVoice(*clearVoice_);
+            engine_->setRate(request.slowly ? kSlowRate : 0.0);
+            dictating_ = true;
+        } else if (dictating_) {
+            engine_->setVoice(defaultVoice_);
+            engine_->setRate(0.0);
+            dictating_ = false;
+        }
+        phase_ = TPhase::Starting;
+        startWait_.start();
+        engine_->say(request.text);
+    }
+
+    void Stop()
+    {
+        phase_ = TPhase::Stopping;
+        startWait_.start();
+        engine_->stop();
+    }
+
+    void StateChanged(QTextToSpeech::State state)
+    {
+        switch (state) {
+        case QTextToSpeech::Speaking:
+            startWait_.stop();
+            phase_ = TPhase::Speaking;
+            if (pending_) // asked for something else meanwhile
+                Stop();
+            break;
+        case QTextToSpeech::Ready:
+            startWait_.stop();
+            phase_ = TPhase::Idle;
+            StartPending();
+            break;
+        case QTextToSpeech::Error: // told through errorOccurred; what waits goes with it
+            startWait_.stop();
+            phase_ = TPhase::Idle;
+            pending_.reset();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // A say the engine never started (nothing to speak), or a stop it never told of: taken as done.
+    void StartWaitOver()
+    {
+        if (phase_ != TPhase::Starting && phase_ != TPhase::Stopping)
+            return;
+        phase_ = TPhase::Idle;
+        StartPending();
     }
 
     TSpeechErrorHandler onError_;
     QVoice defaultVoice_;
     std::optional<QVoice> clearVoice_;
     bool dictating_ = false;
+    TPhase phase_ = TPhase::Idle;
+    std::optional<TRequest> pending_;
+    QTimer startWait_;
     std::unique_ptr<QTextToSpeech> engine_;
     QString unavailable_;
 };
