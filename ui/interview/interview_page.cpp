@@ -95,6 +95,31 @@ void SetAnnounced(QLabel *label, const QString &field, const QString &value)
     label->setAccessibleName(field + QStringLiteral(": ") + value);
 }
 
+QLabel *RecordNotice(QWidget *parent, const char *name)
+{
+    QLabel *notice = WrappedLabel(parent, name);
+    SetColors(notice, kMaroon);
+    notice->hide();
+    return notice;
+}
+
+// Shows why the answers are not being saved, or nothing while they are.
+void ShowSaveProblem(QLabel *notice, const QString &problem)
+{
+    notice->setText(problem);
+    notice->setAccessibleName(problem);
+    notice->setVisible(!problem.isEmpty());
+}
+
+// A sentence for screen readers with the notice after it, if one shows.
+QString WithNotice(const QString &sentence, const QLabel *notice)
+{
+    if (notice->text().isEmpty())
+        return sentence;
+    const bool ended = sentence.endsWith(QLatin1Char('?')) || sentence.endsWith(QLatin1Char('.'));
+    return sentence + QLatin1String(ended ? " " : ". ") + notice->text();
+}
+
 QTextBrowser *ReadOnlyView(QWidget *parent, const char *name, const QString &accessibleName)
 {
     auto *view = Named(new QTextBrowser(parent), name);
@@ -330,6 +355,9 @@ QWidget *TInterviewPage::BuildQuestionPane()
     countRow->addStretch(1);
     countRow->addWidget(nextButton_);
     layout->addLayout(countRow);
+    // Below the rest, so that nothing above it moves when it shows.
+    recordNotice_ = RecordNotice(pane, "RecordNotice");
+    layout->addWidget(recordNotice_);
 
     connect(readAloudButton_, &QPushButton::clicked, this, Guarded([this] { ReadAloudClick(); }));
     connect(readEachBox_, &QCheckBox::toggled, this, Guarded([this](bool on) { ReadEachToggled(on); }));
@@ -383,6 +411,8 @@ QWidget *TInterviewPage::BuildEndPane()
     progressButton_ = Button(pane, "ShowProgressButton", QStringLiteral("Show my &progress"));
     buttons->addWidget(progressButton_);
     layout->addLayout(buttons);
+    endRecordNotice_ = RecordNotice(pane, "EndRecordNotice");
+    layout->addWidget(endRecordNotice_);
     layout->addStretch(0);
 
     connect(missedView_, &QTextBrowser::anchorClicked, this,
@@ -636,6 +666,7 @@ void TInterviewPage::ShowQuestion()
     checkButton_->setEnabled(!answerShown_);
     showAnswerButton_->setEnabled(!answerShown_);
     capitalRow_->setVisible(question.own == data::TOwnAnswer::Capital);
+    ShowSaveProblem(recordNotice_, progressPane_->SaveProblem());
 
     answersView_->setVisible(own || answerShown_);
     // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
@@ -685,7 +716,9 @@ void TInterviewPage::ShowVerdict()
     nextButton_->setEnabled(asked.count != TCount::None);
     nextButton_->setText(GoOnCaption(run_.EndReached()));
     const bool verdictEnded = verdict.endsWith(QLatin1Char('?')) || verdict.endsWith(QLatin1Char('.'));
-    const QString summary = count.isEmpty() ? verdict : verdict + QLatin1String(verdictEnded ? " " : ". ") + count;
+    // Said where the focus lands, as the verdict is: the notice alone would go unheard.
+    const QString summary =
+        WithNotice(count.isEmpty() ? verdict : verdict + QLatin1String(verdictEnded ? " " : ". ") + count, recordNotice_);
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
     const bool ended = summary.endsWith(QLatin1Char('?')) || summary.endsWith(QLatin1Char('.'));
@@ -711,7 +744,8 @@ void TInterviewPage::ShowEnd()
     missedView_->setVisible(missed);
     missedView_->setHtml(missed ? MissedQuestionsHtml(result.missed, Today()) : QString());
     practiseMissedButton_->setVisible(missed);
-    tryAgainButton_->setAccessibleDescription(heading + QStringLiteral(". ") + counts);
+    ShowSaveProblem(endRecordNotice_, progressPane_->SaveProblem());
+    tryAgainButton_->setAccessibleDescription(WithNotice(heading + QStringLiteral(". ") + counts, endRecordNotice_));
 }
 
 ISpeaker *TInterviewPage::Speaker()

@@ -123,6 +123,10 @@ private:
     QLabel *countText_;
     TElidedLabel *saidText_;
     QLabel *reasonText_; // why, when one word refuses the answer
+    // An answer that could not be saved, in the question and end panes: the record's own notice
+    // is in the pane they hide.
+    QLabel *recordNotice_;
+    QLabel *endRecordNotice_;
     QString reason_;
     QTextBrowser *answersView_;
     QWidget *capitalRow_;

@@ -231,6 +231,11 @@ void TProgressPane::Counted(const TAskedQuestion &asked, TInterviewMode mode)
     Refresh();
 }
 
+QString TProgressPane::SaveProblem() const
+{
+    return book_->Problem();
+}
+
 void TProgressPane::DateChosen()
 {
     dateEdit_->setEnabled(dateBox_->isChecked());

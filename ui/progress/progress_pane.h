@@ -45,6 +45,8 @@ public:
     void Counted(const TAskedQuestion &asked, TInterviewMode mode);
 
     void Refresh();
+    // Why the answers are not being saved just now, or empty while they are.
+    QString SaveProblem() const;
     // Puts the pane's controls in the page's Tab order after the widget: the map is one stop.
     void ChainTabOrder(QWidget *after);
 

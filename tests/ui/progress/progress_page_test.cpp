@@ -103,6 +103,7 @@ private slots:
         QDir folder(folder_.path());
         for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
             QVERIFY(folder.remove(name));
+        folder.rmdir(QStringLiteral("progress.txt")); // left by a test that failed while a folder took its place
     }
     void cleanup() { page_.reset(); }
 
@@ -286,6 +287,50 @@ private slots:
                                      .arg(RecordPath()));
         Page().AnswerByKeyboard(true);
         QVERIFY(notice->isHidden());
+    }
+
+    // GIVEN a run under way, the record's pane hidden WHEN an answer cannot be saved (a folder
+    // has taken the record's place) THEN the question pane shows why and the control the focus
+    // comes to says it; it stays until an answer is saved again.
+    void aSaveThatFailsMidRunIsShownAndSaidDuringTheRun()
+    {
+        OpenOn(Day(12, 15));
+        Page().Draws(TInterviewDriver::AllQuestions(), {1, 2, 3, 4});
+        Press(Qt::Key_S, Qt::AltModifier);
+        Page().AnswerByKeyboard(true); // saved: the record has begun
+        auto *notice = Page().Find<QLabel>("RecordNotice");
+        QVERIFY(!notice->isVisible());
+        QVERIFY(QFile::remove(RecordPath()));
+        QVERIFY(QDir().mkdir(RecordPath()));
+        TInterviewDriver::Type(TInterviewDriver::RightAnswer(2));
+        Press(Qt::Key_Return);
+        QVERIFY(!Page().Find<QLabel>("ProgressNotice")->isVisible()); // its pane is out of sight
+        QVERIFY(notice->isVisible());
+        QVERIFY2(notice->text().startsWith(QStringLiteral("Your answers are not being saved. ")), qPrintable(notice->text()));
+        QCOMPARE(AccessibleName(notice), notice->text());
+        QCOMPARE(Focus(), QStringLiteral("NextButton"));
+        const QString said = QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Description);
+        QVERIFY2(said.startsWith(QStringLiteral("Accepted")) && said.endsWith(notice->text()), qPrintable(said));
+        Press(Qt::Key_Return);
+        QCOMPARE(Page().ShownQuestion(), 3);
+        QVERIFY(notice->isVisible()); // nothing saved since
+        QVERIFY(QDir().rmdir(RecordPath()));
+        Page().AnswerByKeyboard(true);
+        QVERIFY(!notice->isVisible());
+        QVERIFY(Record().contains(QStringLiteral("answer 2026-12-15")));
+        // Failing on the run's last answer, the result says it.
+        QVERIFY(QFile::remove(RecordPath()));
+        QVERIFY(QDir().mkdir(RecordPath()));
+        Page().AnswerByKeyboard(true);
+        Press(Qt::Key_D, Qt::AltModifier); // End this run
+        auto *endNotice = Page().Find<QLabel>("EndRecordNotice");
+        QVERIFY(endNotice->isVisible());
+        QVERIFY(endNotice->text().startsWith(QStringLiteral("Your answers are not being saved. ")));
+        QCOMPARE(Focus(), QStringLiteral("TryAgainButton"));
+        QVERIFY(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                    ->text(QAccessible::Description)
+                    .endsWith(endNotice->text()));
+        QVERIFY(QDir().rmdir(RecordPath()));
     }
 
     void anUnreadableRecordIsSetAsideAndTheLearnerToldWhere()
