@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The matcher: which accepted (and refused) answers a typed answer holds, and which typed words
-// they take. What that means for the verdict is the rules' (verdict_rules.cpp).
+// they take, from the learner's words as read (learner_words.cpp) and where the answers' words
+// are heard among them (where_heard.cpp). What that means for the verdict is the rules'
+// (verdict_rules.cpp).
 #include "answer_hearing.h"
 
 #include "heard_answer.h"
+#include "learner_words.h"
 #include "typed_text.h"
+#include "where_heard.h"
 #include "verdict_rules.h"
 #include "word_forms.h"
 
@@ -50,39 +54,16 @@ bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelli
 
 namespace {
 
-class THearer {
+// Which accepted (and refused) variants the learner's words hold, and which words they take:
+// each piece in turn, an answer spanning pieces first, then the answers within it.
+class TMatcher {
 public:
-    THearer(const TCompiledQuestion &question, const TPreparedList &list, const std::vector<TToken> &tokens)
-        : question_(question), vocabulary_(list.vocabulary), list_(list)
+    TMatcher(const TCompiledQuestion &question, const TPreparedList &list, TLearnerText text, TWhereHeard where)
+        : question_(question), list_(list), words_(std::move(text.words)), pieces_(std::move(text.pieces)),
+          pieceOf_(std::move(text.pieceOf)), heardAt_(std::move(where.at)), hearing_(std::move(where.perPiece)),
+          answerWord_(std::move(where.answerWord)), nearMiss_(where.nearMiss)
     {
-        TJoin before = TJoin::List;
-        bool startPiece = true;
-        for (const TToken &token : tokens) {
-            if (token.kind == TTokenKind::Separator) {
-                if (!pieces_.empty())
-                    pieces_.back().after = token.join;
-                before = token.join;
-                startPiece = true;
-                continue;
-            }
-            if (startPiece) {
-                static const std::unordered_set<std::string_view> kExample = {"like", "such", "including",
-                                                                              "example", "eg", "especially"};
-                const bool example = token.kind == TTokenKind::Word &&
-                                     (kExample.contains(token.text) || (token.text == "for" && &token != &tokens.back() &&
-                                                                        (&token + 1)->text == "example"));
-                static const std::unordered_set<std::string_view> kGuess = {"maybe", "perhaps", "possibly", "probably"};
-                const bool guess = token.kind == TTokenKind::Word && kGuess.contains(token.text);
-                pieces_.push_back({words_.size(), words_.size(), before, TJoin::List, example, guess});
-            }
-            startPiece = false;
-            words_.push_back(Learn(token));
-            pieces_.back().end = words_.size();
-        }
-        MarkDoubts();
-        MarkTagQuestions();
         used_.assign(words_.size(), false);
-        ListWhereHeard();
     }
 
     THeardAnswer Hear()
@@ -108,91 +89,6 @@ public:
     }
 
 private:
-    TLearnerWord Learn(const TToken &token)
-    {
-        TLearnerWord learner;
-        learner.word = MakeWord(token);
-        learner.keys = ExactKeys(learner.word);
-        const TWord &word = learner.word;
-        if (token.kind == TTokenKind::Number) {
-            const bool inQuestion = std::find(question_.questionNumbers.begin(), question_.questionNumbers.end(),
-                                              token.value) != question_.questionNumbers.end();
-            learner.neutral = (token.wordOne && !token.ordinal) || inQuestion;
-            learner.strong = !learner.neutral && !question_.answerNumbers.contains(token.value);
-            return learner;
-        }
-        const bool ofQuestion =
-            question_.questionStems.contains(word.stem) || (word.concepts & question_.questionConcepts) != 0;
-        learner.misspellable = !vocabulary_.known.contains(word.stem) && !IsStopWord(token.text);
-        learner.negation = word.negation;
-        learner.known = vocabulary_.known.contains(word.stem);
-        const bool ofAnswers = question_.answerStems.contains(word.stem) || question_.allWords.contains(token.text);
-        if (!ofQuestion && !ofAnswers)
-            learner.changer = NameChangerOf(token.text);
-        learner.neutral = !word.negation && learner.changer == TNameChanger::None &&
-                          (IsStopWord(token.text) || token.text.size() == 1 || IsLightWord(word.stem) || ofQuestion);
-        // A name, a unit, a month or "before" / "after" that none of the question's answers holds.
-        learner.strong = !ofQuestion && !ofAnswers &&
-                         (vocabulary_.proper.contains(word.stem) || IsUnitOfTime(word.stem) || IsMonth(word.stem) ||
-                          word.token.text == "before" || word.token.text == "after");
-        return learner;
-    }
-
-    // "I don't know", "not sure", "no idea": a doubt, not a denial.
-    void MarkDoubts()
-    {
-        for (std::size_t i = 0; i < words_.size(); ++i) {
-            if (!words_[i].negation)
-                continue;
-            for (std::size_t k = i + 1; k < words_.size() && k <= i + 3; ++k) {
-                if (words_[k].word.token.kind == TTokenKind::Word && IsDoubtWord(words_[k].word.token.text)) {
-                    for (std::size_t d = i; d <= k; ++d) {
-                        words_[d].negation = false;
-                        words_[d].neutral = true;
-                        words_[d].strong = false;
-                    }
-                    break;
-                }
-            }
-        }
-    }
-
-    // Where each word of the question's answers is heard among the learner's words, in order:
-    // worked out once for each distinct typed word, so pieces and runs only look it up.
-    void ListWhereHeard()
-    {
-        heardAt_.assign(question_.wordCount, {});
-        answerWord_.assign(words_.size(), false);
-        hearing_.assign(pieces_.size(), 0);
-        pieceOf_.resize(words_.size());
-        for (std::size_t p = 0; p < pieces_.size(); ++p)
-            std::fill(pieceOf_.begin() + static_cast<std::ptrdiff_t>(pieces_[p].begin),
-                      pieceOf_.begin() + static_cast<std::ptrdiff_t>(pieces_[p].end), p);
-        std::unordered_map<std::string, std::vector<int>> ids;
-        for (std::size_t w = 0; w < words_.size(); ++w) {
-            const TToken &token = words_[w].word.token;
-            const std::string key = (token.kind == TTokenKind::Number ? "#" : "") + token.text;
-            auto [found, added] = ids.try_emplace(key);
-            if (added) {
-                // A question of names heard only exactly ("Cherokee", never a near spelling of
-                // another tribe or a state); a near miss there is for the learner to judge.
-                const TSpelling spelling = question_.exactNames ? TSpelling::Exact : TSpelling::Tolerant;
-                for (std::size_t id = 0; id < question_.wordCount; ++id) {
-                    if (SameWord(words_[w], question_.words[id], spelling))
-                        found->second.push_back(static_cast<int>(id));
-                    else if (question_.exactNames && !words_[w].neutral &&
-                             SameWord(words_[w], question_.words[id], TSpelling::Tolerant))
-                        nearMiss_ = true;
-                }
-            }
-            for (const int id : found->second)
-                heardAt_[static_cast<std::size_t>(id)].push_back(w);
-            if (!found->second.empty())
-                ++hearing_[pieceOf_[w]];
-            answerWord_[w] = !found->second.empty();
-        }
-    }
-
     // The first learner word in [begin, end) heard as one of the slot's words and taken neither
     // by an answer heard before nor in `taken`; end if none.
     std::size_t FirstHeard(const TSlot &slot, std::size_t begin, std::size_t end,
@@ -209,22 +105,6 @@ private:
                 first = *it;
         }
         return first;
-    }
-
-    // Whether the learner's word w is heard as one of the slot's words, spelt as it is.
-    bool HearsExactly(std::size_t w, const TSlot &slot) const
-    {
-        return std::any_of(slot.alternatives.begin(), slot.alternatives.end(),
-                           [&](const TWord &answer) { return SameWord(words_[w], answer, TSpelling::Exact); });
-    }
-
-    // "It is the Constitution, right?": a word asking for agreement, alone after the answer.
-    void MarkTagQuestions()
-    {
-        for (const TPiece &piece : pieces_) {
-            if (piece.end - piece.begin == 1 && piece.begin > 0 && words_[piece.begin].word.token.text == "right")
-                words_[piece.begin].neutral = true;
-        }
     }
 
     // Whether the variant is heard in the pieces from firstPiece on; fills `found`.
@@ -402,28 +282,34 @@ private:
     }
 
     const TCompiledQuestion &question_;
-    const TVocabulary &vocabulary_;
     const TPreparedList &list_;
     std::vector<TLearnerWord> words_;
     std::vector<TPiece> pieces_;
-    std::vector<bool> used_;
+    std::vector<std::size_t> pieceOf_;               // by learner word
     std::vector<std::vector<std::size_t>> heardAt_; // by answer word id: learner words, in order
     std::vector<std::size_t> hearing_;               // by piece: its words heard as any answer word
-    std::vector<std::size_t> pieceOf_;               // by learner word
+    std::vector<bool> answerWord_;                   // by learner word: heard as a word of an answer
+    bool nearMiss_ = false;
+    std::vector<bool> used_;
     std::vector<TFound> matches_;
     std::size_t otherPerson_ = kNoWord;
-    std::vector<bool> answerWord_; // by learner word: heard as a word of an answer
-    bool nearMiss_ = false;
 };
 
 } // namespace
+
+THeardAnswer HearWords(const TCompiledQuestion &question, const TPreparedList &list, const std::vector<TToken> &tokens)
+{
+    TLearnerText text = ReadLearnerWords(question, list, tokens);
+    TWhereHeard where = ListWhereHeard(question, text);
+    return TMatcher(question, list, std::move(text), std::move(where)).Hear();
+}
 
 THearing Hear(const TCompiledQuestion &question, const TPreparedList &list, std::string_view typed)
 {
     if (question.question->own != data::TOwnAnswer::None)
         return {TReason::OwnAnswer, {}, {}, {}};
     const std::vector<TToken> tokens = Tokenise(FoldTypedText(JudgedPart(typed)));
-    return Verdict(THearer(question, list, tokens).Hear());
+    return Verdict(HearWords(question, list, tokens));
 }
 
 } // namespace oathmark::judge

@@ -21,6 +21,7 @@ enum class TReason {
     OtherFact,      // a name or number beside the answer that makes it another fact
                     // ("Lincoln was the first president", "27 or 28")
     OtherRole,      // the answer's names in each other's places ("the Kuwaiti military from Iraq")
+    OtherDoer,      // another country doing what the answer's doer did ("the US attacked Pearl Harbor")
     OtherPerson,    // a surname with another given name ("Theodore Roosevelt")
     Hedge,          // an accepted answer "or" something that is not one
     OtherQuestion,  // an item that is the answer to another question ("writes laws and vetoes bills")

@@ -190,7 +190,7 @@ std::string Surname(std::string_view name)
 
 // Other names an officer knows for a few things the answers name, and the short forms of a few
 // answers that are answers on their own ("veto", "agencies", "it is the law", "D.C.").
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kOtherNames = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kOtherNames = {{
     {"independence day", "Fourth of July"},
     {"world trade center", "Twin Towers"},
     {"vetoes bills", "Veto"},
@@ -201,6 +201,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kOtherNa
     {"washington, d.c.", "District of Columbia"},
     {"soviet union", "Soviets"},
     {"signs bills into law", "Signs bills"},
+    {"people who have served", "veterans"},
+    {"british soldiers stayed in americans’ houses", "Quartering soldiers"},
 }};
 
 void Add(std::vector<TAnswerVariant> &variants, TAnswerVariant variant)
@@ -223,17 +225,17 @@ std::vector<TAnswerVariant> AnswerVariants(std::string_view official, bool perso
 
     std::vector<TAnswerVariant> variants;
     for (const std::string &text : expanded)
-        Add(variants, {text, false, false});
+        Add(variants, {text, false, false, false});
     const std::size_t said = variants.size();
     for (std::size_t i = 0; i < said; ++i) {
         const std::string text = variants[i].text;
         if (const std::size_t comma = text.find(", "); comma != std::string::npos)
-            Add(variants, {text.substr(0, comma), true, false});
+            Add(variants, {text.substr(0, comma), true, false, false});
         const std::string lower = Lower(text);
         for (const auto &[name, other] : kOtherNames) {
             if (const std::size_t found = lower.find(name); found != std::string::npos)
                 Add(variants, {text.substr(0, found) + std::string(other) + text.substr(found + name.size()), false,
-                               false});
+                               false, true});
         }
     }
     if (person) {
@@ -243,7 +245,7 @@ std::vector<TAnswerVariant> AnswerVariants(std::string_view official, bool perso
             if (!segment.parenthesised)
                 bare += segment.text;
         }
-        Add(variants, {Surname(Tidy(bare)), false, true});
+        Add(variants, {Surname(Tidy(bare)), false, true, false});
     }
     return variants;
 }

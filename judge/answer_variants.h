@@ -18,13 +18,17 @@ namespace oathmark::judge {
 // - the clause before the first comma when it says something on its own ("Be born in the United
 //   States, under the conditions set by the 14th Amendment" -> "Be born in the United States";
 //   the caller drops what is too short or breaks up a list);
-// - a few well-known other names ("Independence Day" -> "Fourth of July").
+// - a few well-known other names ("Independence Day" -> "Fourth of July", "people who have
+//   served" -> "veterans").
 struct TAnswerVariant {
     std::string text;
     // The clause before the first comma: not a way to say a list ("Legislative, executive, and
     // judicial"), and only when it holds two words that count.
     bool firstClause = false;
     bool surname = false;
+    // Another name for a part of the answer that is a word of the question ("veterans" for
+    // "people who have served"): here the question's words must be said, not left out.
+    bool sayQuestionWords = false;
 
     bool operator==(const TAnswerVariant &) const = default;
 };

@@ -51,6 +51,64 @@ int CountWord(const data::TCivicsQuestion &question)
     return 0;
 }
 
+// "How many seats are on the Supreme Court?" -> "seat": the last word that counts between "how
+// many" and the next small word.
+std::string CountedStem(const data::TCivicsQuestion &question)
+{
+    const std::vector<TToken> tokens = TokensOf(question.text);
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (tokens[i].text != "how" || tokens[i + 1].text != "many")
+            continue;
+        std::string counted;
+        for (std::size_t k = i + 2; k < tokens.size() && IsContent(tokens[k]) && tokens[k].kind == TTokenKind::Word; ++k)
+            counted = Stem(tokens[k].text);
+        return counted;
+    }
+    return {};
+}
+
+// "attacked", "fought", "took": a word that tells what was done, as the list's answers tell it.
+bool IsDeed(const TWord &word)
+{
+    const std::string &text = word.token.text;
+    return word.token.kind == TTokenKind::Word && !word.proper &&
+           (text.ends_with("ed") || text == "fought" || text == "took" || text == "led" || text == "won" ||
+            text == "made" || text == "wrote" || text == "gave");
+}
+
+// Who does what in each accepted answer ("Japanese attacked", "Terrorists attacked"): a word
+// right before another in the wording, where the second is no part of a name.
+std::vector<TCompiledQuestion::TActor> ActorsOf(const std::vector<TVariant> &variants)
+{
+    std::vector<TCompiledQuestion::TActor> actors;
+    for (const TVariant &variant : variants) {
+        std::vector<const TSlot *> byPosition;
+        for (const auto *slots : {&variant.required, &variant.optional}) {
+            for (const TSlot &slot : *slots) {
+                if (byPosition.size() <= slot.position)
+                    byPosition.resize(slot.position + 1, nullptr);
+                byPosition[slot.position] = &slot;
+            }
+        }
+        for (std::size_t p = 1; p < byPosition.size(); ++p) {
+            const TSlot *does = byPosition[p];
+            const TSlot *who = byPosition[p - 1];
+            if (does == nullptr || who == nullptr || !does->follows)
+                continue;
+            const TWord &doer = who->alternatives.front();
+            const TWord &deed = does->alternatives.front();
+            if (!IsDeed(deed) || doer.token.kind != TTokenKind::Word)
+                continue;
+            const bool known = std::any_of(actors.begin(), actors.end(), [&](const TCompiledQuestion::TActor &actor) {
+                return actor.who.stem == doer.stem && actor.does.stem == deed.stem;
+            });
+            if (!known)
+                actors.push_back({doer, deed});
+        }
+    }
+    return actors;
+}
+
 struct TCapitals {
     std::unordered_set<std::string> capitalised; // inside a sentence: "George Washington", "Civil War"
     std::unordered_set<std::string> lowercase;   // anywhere: "the president", "civil rights"
@@ -196,6 +254,7 @@ struct TCompileContext {
     int countWord;
     int itemsNeeded;
     bool refused;
+    bool sayQuestionWords = false; // see TAnswerVariant::sayQuestionWords
 };
 
 bool InQuestion(const TCompileContext &context, const TWord &word)
@@ -219,7 +278,7 @@ bool IsLightSlot(const TCompileContext &context, const TSlot &slot)
             return false;
         if (IsLightWord(word.stem))
             return true;
-        return !context.refused && InQuestion(context, word);
+        return !context.refused && !context.sayQuestionWords && InQuestion(context, word);
     });
 }
 
@@ -241,24 +300,63 @@ struct TDraft {
     std::vector<std::size_t> firstSlot, lastSlot; // by piece
 };
 
+// "of", "from", "to", "for", "against" ...: the small words that say what role the word beside
+// them plays ("out of many", "fought for", "from Kuwait").
+std::string_view RoleMark(std::string_view word)
+{
+    static constexpr std::string_view kMarks[] = {"of",   "from", "to",      "by",  "for",
+                                                  "into", "with", "without", "against"};
+    for (const std::string_view mark : kMarks) {
+        if (word == mark)
+            return mark;
+    }
+    return {};
+}
+
+bool IsArticle(std::string_view word)
+{
+    return word == "the" || word == "a" || word == "an";
+}
+
 TDraft SlotsOfWords(const std::vector<TToken> &tokens)
 {
-    std::vector<std::vector<TWord>> pieces(1);
+    struct TDraftWord {
+        TWord word;
+        std::string_view markBefore, markAfter;
+        bool follows = false;
+    };
+    std::vector<std::vector<TDraftWord>> pieces(1);
     TDraft draft;
+    std::string_view mark;
+    bool afterWord = false; // the token before was a slot's word
     for (const TToken &token : tokens) {
         if (token.kind == TTokenKind::Separator) {
             pieces.emplace_back();
             draft.joins.push_back(token.join);
+            mark = {};
+            afterWord = false;
         } else if (IsContent(token) || IsNegation(token.text)) {
-            pieces.back().push_back(MakeWord(token));
+            pieces.back().push_back({MakeWord(token), mark, {}, afterWord && pieces.back().size() > 0});
+            mark = {};
+            afterWord = true;
+        } else if (IsArticle(token.text)) {
+            afterWord = false;
+        } else {
+            mark = RoleMark(token.text);
+            if (afterWord && !mark.empty() && !pieces.back().empty())
+                pieces.back().back().markAfter = mark;
+            afterWord = false;
         }
     }
     draft.firstSlot.resize(pieces.size());
     draft.lastSlot.resize(pieces.size());
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         draft.firstSlot[p] = draft.slots.size();
-        for (TWord &word : pieces[p])
-            draft.slots.push_back({{std::move(word)}, false, draft.slots.size()});
+        for (TDraftWord &word : pieces[p]) {
+            TSlot slot{{std::move(word.word)}, false, draft.slots.size(), word.markBefore, word.markAfter,
+                       word.follows};
+            draft.slots.push_back(std::move(slot));
+        }
         draft.lastSlot[p] = draft.slots.size();
     }
     draft.merged.assign(draft.slots.size(), false);
@@ -391,7 +489,9 @@ std::optional<TVariant> CompileVariant(const TCompileContext &context, const TAn
     TDraft draft = SlotsOfWords(TokensOf(text.text));
     MergeOrAlternatives(draft);
     MergeSynonyms(draft);
-    TVariant variant = SortSlots(context, draft, answer);
+    TCompileContext said = context;
+    said.sayQuestionWords = text.sayQuestionWords;
+    TVariant variant = SortSlots(said, draft, answer);
     FreedomIsTheKind(variant);
     if (variant.required.empty())
         return std::nullopt;
@@ -443,6 +543,7 @@ TVocabulary BuildVocabulary(std::span<const data::TCivicsQuestion> questions)
             AddCapitals(answer.text, capitals);
             AddNames(answer.text, vocabulary);
             AddKnownWords(answer.text, vocabulary.known);
+            AddKnownWords(answer.text, vocabulary.answered);
             if (IsTitleCase(answer.text)) {
                 for (const TToken &token : TokensOf(answer.text)) {
                     if (token.kind == TTokenKind::Word && IsContent(token))
@@ -528,6 +629,9 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
         }
     }
     compiled.wordCount = ids.size();
+    compiled.countedStem = CountedStem(question);
+    if (!compiled.exactNames)
+        compiled.actors = ActorsOf(compiled.accepted);
     for (const TVariant &variant : compiled.refused)
         compiled.mostRefusedSeparators = std::max(compiled.mostRefusedSeparators, variant.separators);
     for (const TVariant &variant : compiled.accepted) {

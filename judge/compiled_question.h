@@ -39,6 +39,13 @@ struct TSlot {
     // stops or ends what the answer names ("To stop the spread of communism").
     bool must = false;
     std::size_t position = 0; // of its first word in the answer's wording
+    // The small words that give its word a role in the wording: the preposition before it ("out
+    // of many", "given to the federal government") and the one after it ("fought for", "run for"),
+    // empty when there is none; and whether it follows the slot before it with no word between
+    // ("Japanese attacked": who did it).
+    std::string_view markBefore;
+    std::string_view markAfter;
+    bool follows = false;
 };
 
 // One way of saying one accepted (or refused) answer.
@@ -62,6 +69,8 @@ struct TVariant {
 struct TVocabulary {
     std::unordered_set<std::string> proper;
     std::unordered_set<std::string> known;
+    // Every stem of the list's answers: the names, offices, bodies and deeds its facts are told in.
+    std::unordered_set<std::string> answered;
     // Names of more than one word written with capitals ("Bill of Rights", "Louisiana Purchase"),
     // as the stems of their words, by their first stem.
     std::unordered_map<std::string, std::vector<std::vector<std::string>>> names;
@@ -84,6 +93,16 @@ struct TCompiledQuestion {
     std::unordered_set<std::string> allWords;
     // Names heard only as spelt (a question that asks for a tribe).
     bool exactNames = false;
+    // "How many seats are on the Supreme Court?": the stem of the thing counted ("seat"), empty
+    // when the question counts nothing.
+    std::string countedStem;
+    // Two words of an answer's wording, the second right after the first ("Japanese attacked",
+    // "Terrorists attacked"): the first says who does what the second names.
+    struct TActor {
+        TWord who;
+        TWord does;
+    };
+    std::vector<TActor> actors;
     std::size_t mostSeparators = 0;
     std::size_t mostRefusedSeparators = 0;
     std::size_t wordCount = 0;  // distinct words of its variants (see TWord::id)

@@ -72,4 +72,9 @@ struct THeardAnswer {
 enum class TSpelling { Tolerant, Exact };
 bool SameWord(const TLearnerWord &learner, const TWord &answer, TSpelling spelling);
 
+// What the matcher hears in the tokens of a typed answer: the learner's words read
+// (learner_words.h), where the answers' words are heard among them (where_heard.h), and which
+// accepted and refused answers they hold. The rules then say the verdict (verdict_rules.h).
+THeardAnswer HearWords(const TCompiledQuestion &question, const TPreparedList &list, const std::vector<TToken> &tokens);
+
 } // namespace oathmark::judge

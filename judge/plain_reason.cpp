@@ -84,6 +84,7 @@ std::string PlainReason(const data::TCivicsQuestion &question, const THearing &h
     case TReason::Negation: return Quoted(hearing, hearing.word == "non") + ": that says the opposite of the answer";
     case TReason::OtherFact: return Quoted(hearing, false) + ": that is not in the answer";
     case TReason::OtherRole: return Quoted(hearing, false) + ": the names are in each other's places";
+    case TReason::OtherDoer: return Quoted(hearing, true) + ": the answer says another did it";
     case TReason::OtherPerson: return Quoted(hearing, true) + ": that is another person";
     case TReason::UnplacedWord: return Quoted(hearing, true) + ": is that the same thing?";
     default: return {};

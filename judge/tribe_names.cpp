@@ -29,6 +29,9 @@ constexpr std::string_view kTribes[] = {
     "Zuni", "Quapaw", "Quechan", "Mojave", "Omaha", "Creek", "Muscogee", "Oglala", "Sisseton",
     "Wahpeton", "Santee", "Yankton", "Timbisha", "Tlingit", "Haida",
     "Inupiat", "Aleut", "Yupiit", "Gwich'in", "Eyak", "Mi'kmaq",
+    // Checked again on 2 January 2027: peoples the entities name that were missing.
+    "Ak-Chin", "Cupeno", "Wailaki", "Pit River", "Santa Ana", "Koi", "Yuhaaviatam", "Keechi", "Waco",
+    "Tawakonie", "Alutiiq", "Kenaitze",
 };
 
 } // namespace

@@ -20,6 +20,41 @@ bool Free(const THeardAnswer &heard, std::size_t w)
     return !heard.used[w];
 }
 
+// The slot of a variant at a place of its wording.
+const TSlot *SlotAt(const TVariant &variant, std::size_t position)
+{
+    for (const auto *slots : {&variant.required, &variant.optional}) {
+        for (const TSlot &slot : *slots) {
+            if (slot.position == position)
+                return &slot;
+        }
+    }
+    return nullptr;
+}
+
+bool IsArticle(const TLearnerWord &word)
+{
+    const std::string &text = word.word.token.text;
+    return text == "the" || text == "a" || text == "an";
+}
+
+// The small word that gives the typed word w its role ("of" in "out of one"), over articles;
+// empty when the word before is none.
+std::string_view TypedMarkBefore(const THeardAnswer &heard, std::size_t w)
+{
+    while (w > heard.pieces[heard.pieceOf[w]].begin) {
+        --w;
+        if (IsArticle(heard.words[w]))
+            continue;
+        for (const std::string_view mark : {"of", "from", "to", "by", "for", "into", "with", "without", "against"}) {
+            if (heard.words[w].word.token.text == mark)
+                return mark;
+        }
+        return {};
+    }
+    return {};
+}
+
 std::optional<TFinding> RefusedAnswer(const THeardAnswer &heard)
 {
     return heard.refusedHeard ? Found(TReason::RefusedAnswer) : std::nullopt;
@@ -82,6 +117,104 @@ std::optional<TFinding> Opposite(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "Fought against civil rights" for "fought for", "run from office" for "run for": the small
+// word after an answer's word that says which way it goes, said the other way round.
+bool OppositeDirections(std::string_view answer, std::string_view typed)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kOpposites[] = {
+        {"for", "against"}, {"for", "from"}, {"to", "from"}, {"into", "from"},
+        {"from", "into"},   {"from", "to"},  {"with", "without"}, {"against", "for"},
+    };
+    return std::any_of(std::begin(kOpposites), std::end(kOpposites),
+                       [&](const auto &pair) { return pair.first == answer && pair.second == typed; });
+}
+
+std::optional<TFinding> Direction(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+            const TSlot *slot = SlotAt(*found.variant, found.positions[k]);
+            const std::size_t w = found.consumed[k];
+            if (slot == nullptr || slot->markAfter.empty() || w + 1 >= heard.words.size() ||
+                heard.pieceOf[w + 1] != heard.pieceOf[w])
+                continue;
+            const TLearnerWord &next = heard.words[w + 1];
+            if (OppositeDirections(slot->markAfter, next.word.token.text))
+                return Found(TReason::Opposite, w + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// "Fought civil rights" for "fought for civil rights": a word that fights, said without the
+// "for" the answer gives it, may mean fighting against; the learner compares.
+std::optional<TFinding> DirectionLeftOut(const THeardAnswer &heard)
+{
+    static const std::uint64_t fight = Concepts(Stem("fight")) & ~NegationConcept();
+    for (const TFound &found : heard.matches) {
+        for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+            const TSlot *slot = SlotAt(*found.variant, found.positions[k]);
+            const std::size_t w = found.consumed[k];
+            if (slot == nullptr || slot->markAfter != "for" || (heard.words[w].word.concepts & fight) == 0)
+                continue;
+            // "for" before the next word the answer takes ("fought hard for civil rights").
+            bool said = false;
+            for (std::size_t next = w + 1; next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[w] &&
+                                           !heard.used[next] && !said;
+                 ++next)
+                said = heard.words[next].word.token.text == "for";
+            if (!said)
+                return Found(TReason::UnplacedWord, w);
+        }
+    }
+    return std::nullopt;
+}
+
+// "Nine courts" where the question asks how many seats are on the Supreme Court: the words of
+// the question after the number must name the thing it counts ("nine Supreme Court justices").
+bool CountsTheAskedThing(const THeardAnswer &heard, std::size_t from)
+{
+    const TCompiledQuestion &question = *heard.question;
+    if (question.countedStem.empty())
+        return true;
+    const std::uint64_t counted = Concepts(question.countedStem);
+    bool questionWords = false;
+    for (std::size_t w = from; w < heard.words.size() && heard.pieceOf[w] == heard.pieceOf[from] && Free(heard, w);
+         ++w) {
+        const TLearnerWord &word = heard.words[w];
+        if (word.word.token.kind != TTokenKind::Word || IsStopWord(word.word.token.text))
+            break;
+        if (word.word.stem == question.countedStem || (word.word.concepts & counted) != 0)
+            return true;
+        if (!question.questionStems.contains(word.word.stem))
+            break;
+        questionWords = true;
+    }
+    return !questionWords;
+}
+
+// "Two terms" for "two years": a word of the question said after the answer's number, where the
+// answer has its own unit there and it is not said.
+bool InPlaceOfTheUnit(const THeardAnswer &heard, std::size_t number)
+{
+    const TLearnerWord &next = heard.words[number + 1];
+    if (!Free(heard, number + 1) || next.word.token.kind != TTokenKind::Word || IsStopWord(next.word.token.text))
+        return false;
+    for (const TFound &found : heard.matches) {
+        for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+            if (found.consumed[k] != number)
+                continue;
+            const TSlot *unit = SlotAt(*found.variant, found.positions[k] + 1);
+            const bool said = std::find(found.positions.begin(), found.positions.end(), found.positions[k] + 1) !=
+                              found.positions.end();
+            if (unit != nullptr && !said && unit->alternatives.front().token.kind == TTokenKind::Word &&
+                IsUnitOfTime(unit->alternatives.front().stem))
+                return true;
+        }
+    }
+    return false;
+}
+
 // "nine states", "435 senators": the word a heard number counts is no word of the answer or
 // the question.
 std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
@@ -97,6 +230,8 @@ std::optional<TFinding> OtherUnit(const THeardAnswer &heard)
         if (Free(heard, w + 1) && (!next.neutral || days) && next.word.token.kind == TTokenKind::Word &&
             !IsStopWord(next.word.token.text))
             return Found(TReason::OtherUnit, w + 1);
+        if (!CountsTheAskedThing(heard, w + 1) || InPlaceOfTheUnit(heard, w))
+            return Found(TReason::OtherUnit, w + 1);
     }
     return std::nullopt;
 }
@@ -109,8 +244,10 @@ std::optional<TFinding> ChangedName(const THeardAnswer &heard)
         if (!Free(heard, w) || heard.words[w].changer == TNameChanger::None)
             continue;
         const std::size_t next = w + 1;
+        // "Some people" for "all people" limits the people all the same.
         const bool beforeGeneralWord = next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[w] &&
-                                       Free(heard, next) && IsLightWord(heard.words[next].word.stem);
+                                       Free(heard, next) && IsLightWord(heard.words[next].word.stem) &&
+                                       heard.words[w].changer != TNameChanger::Limit;
         if (!beforeGeneralWord)
             return Found(TReason::ChangedName, w);
     }
@@ -205,6 +342,199 @@ std::optional<TFinding> OtherRole(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+bool HoldsARole(const TLearnerWord &word)
+{
+    return word.word.token.kind == TTokenKind::Word && !word.word.negation;
+}
+
+// "To" and "for" before a word mostly say what for ("to more closely follow"), not who.
+std::string_view RoleOnly(std::string_view mark)
+{
+    return mark == "to" || mark == "for" ? std::string_view{} : mark;
+}
+
+// "Powers not given to the states belong to the federal government", "out of one, many": two
+// words of one answer heard that swap their roles, around a third word of it (the one before
+// "belong" now after it) or across the small word that gives each its role ("of many" -> "of
+// one").
+std::optional<TFinding> SwappedRoles(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        const std::size_t n = found.consumed.size();
+        for (std::size_t a = 0; a < n; ++a) {
+            for (std::size_t b = 0; b < n; ++b) {
+                const std::size_t atA = found.consumed[a];
+                const std::size_t atB = found.consumed[b];
+                if (found.positions[a] >= found.positions[b] || atA <= atB)
+                    continue;
+                // Around a third: answer A < C < B, typed B < C < A; a negation or a number moves
+                // with its clause ("the powers the federal government does not have").
+                const bool roles = HoldsARole(heard.words[atA]) && HoldsARole(heard.words[atB]);
+                for (std::size_t c = 0; c < n && roles; ++c) {
+                    const std::size_t atC = found.consumed[c];
+                    if (found.positions[a] < found.positions[c] && found.positions[c] < found.positions[b] &&
+                        atB < atC && atC < atA && heard.pieceOf[atA] == heard.pieceOf[atB])
+                        return Found(TReason::OtherRole, atB);
+                }
+                // Across the small words: the mark A has in the answer is said before B instead.
+                const TSlot *slotA = SlotAt(*found.variant, found.positions[a]);
+                const TSlot *slotB = SlotAt(*found.variant, found.positions[b]);
+                if (slotA == nullptr || slotB == nullptr)
+                    continue;
+                const std::string_view markA = RoleOnly(slotA->markBefore);
+                const std::string_view markB = RoleOnly(slotB->markBefore);
+                const std::string_view typedA = RoleOnly(TypedMarkBefore(heard, atA));
+                const std::string_view typedB = RoleOnly(TypedMarkBefore(heard, atB));
+                if (!markA.empty() && markA != markB && typedA != markA && typedB == markA)
+                    return Found(TReason::OtherRole, atB);
+                if (!markB.empty() && markA != markB && typedB != markB && typedA == markB)
+                    return Found(TReason::OtherRole, atA);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsCountryWord(const TLearnerWord &word)
+{
+    const std::string &text = word.word.token.text;
+    return NameChangerOf(text) == TNameChanger::Foreign || text == "#us" || text == "us" || text == "usa" ||
+           text == "america" || text == "american" || text == "americans";
+}
+
+// "The US attacked Pearl Harbor" where the Japanese did, "the United States attacked terrorists":
+// a country said right before the word of an answer that says what was done, where the answer
+// has another doer.
+std::optional<TFinding> OtherActor(const THeardAnswer &heard)
+{
+    for (const TCompiledQuestion::TActor &actor : heard.question->actors) {
+        for (std::size_t w = 1; w < heard.words.size(); ++w) {
+            if (!heard.answerWord[w] || !SameWord(heard.words[w], actor.does, TSpelling::Tolerant))
+                continue;
+            std::size_t before = w;
+            while (before > heard.pieces[heard.pieceOf[w]].begin && IsArticle(heard.words[before - 1]))
+                --before;
+            if (before == heard.pieces[heard.pieceOf[w]].begin)
+                continue;
+            const TLearnerWord &doer = heard.words[before - 1];
+            if (IsCountryWord(doer) && !SameWord(doer, actor.who, TSpelling::Tolerant))
+                return Found(TReason::OtherDoer, before - 1);
+        }
+    }
+    return std::nullopt;
+}
+
+// "John Robert" for John Roberts, "Jeffers" for Jefferson: a person's name heard only with the
+// misspelling allowance, typed as the name with its end left off, is most often another name.
+std::optional<TFinding> ShortenedName(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        if (!found.variant->person)
+            continue;
+        for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+            const TSlot *slot = SlotAt(*found.variant, found.positions[k]);
+            const TLearnerWord &typed = heard.words[found.consumed[k]];
+            if (slot == nullptr || typed.word.token.kind != TTokenKind::Word)
+                continue;
+            bool exact = false;
+            bool shortened = false;
+            for (const TWord &answer : slot->alternatives) {
+                // As spelt: a name has no word forms ("Robert" is not Roberts).
+                exact = exact || answer.token.text == typed.word.token.text;
+                shortened = shortened || (answer.token.text.size() > typed.word.token.text.size() &&
+                                          answer.token.text.starts_with(typed.word.token.text));
+            }
+            if (!exact && shortened)
+                return Found(TReason::NearName, found.consumed[k]);
+        }
+    }
+    return std::nullopt;
+}
+
+// "Attorney General of California", "equality for all robots" (for all Americans): an answer's
+// word, then "of" or "from" (or the small word the answer has there), then a word no answer
+// takes: it says whose or which, and may make the answer another thing. The learner compares.
+std::optional<TFinding> OfAnother(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+            const std::size_t w = found.consumed[k];
+            const TSlot *slot = SlotAt(*found.variant, found.positions[k]);
+            if (w + 1 >= heard.words.size() || heard.pieceOf[w + 1] != heard.pieceOf[w] || !Free(heard, w + 1))
+                continue;
+            const std::string &mark = heard.words[w + 1].word.token.text;
+            if (mark != "of" && mark != "from" && (slot == nullptr || slot->markAfter != mark))
+                continue;
+            std::size_t after = w + 2;
+            while (after < heard.words.size() && heard.pieceOf[after] == heard.pieceOf[w] &&
+                   IsStopWord(heard.words[after].word.token.text) && Free(heard, after))
+                ++after;
+            if (after >= heard.words.size() || heard.pieceOf[after] != heard.pieceOf[w] || !Free(heard, after))
+                continue;
+            const TLearnerWord &word = heard.words[after];
+            // "Soldiers of other countries": whose they are changes what is named.
+            if (word.changer != TNameChanger::None)
+                return Found(TReason::ChangedName, after);
+            if (!word.neutral && !word.known && word.word.token.kind == TTokenKind::Word &&
+                word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem))
+                return Found(TReason::UnplacedWord, after);
+        }
+    }
+    return std::nullopt;
+}
+
+bool PieceHoldsAnAnswer(const THeardAnswer &heard, std::size_t piece)
+{
+    for (std::size_t w = heard.pieces[piece].begin; w < heard.pieces[piece].end; ++w) {
+        if (heard.used[w])
+            return true;
+    }
+    return false;
+}
+
+// "The supreme court" for "the courts": the word and our word after it are a name of the list,
+// which names our thing.
+bool NamesOursWith(const THeardAnswer &heard, std::size_t w)
+{
+    const auto found = heard.list->vocabulary.names.find(heard.words[w].word.stem);
+    if (found == heard.list->vocabulary.names.end() || w + 1 >= heard.words.size() || !heard.used[w + 1])
+        return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](const std::vector<std::string> &name) {
+        return name.size() == 2 && name[1] == heard.words[w + 1].word.stem;
+    });
+}
+
+// "In the police", "of the senate", "for every congressional district": the word after "the",
+// "a", "their" or "every" names a thing; a word
+// said without one ("where people vote", "they serve two years") most often says what is done.
+bool SaidAsAThing(const THeardAnswer &heard, std::size_t w)
+{
+    if (w == heard.pieces[heard.pieceOf[w]].begin)
+        return false;
+    const std::string &before = heard.words[w - 1].word.token.text;
+    static constexpr std::string_view kDeterminers[] = {"the", "a",   "an",  "their", "his",  "her",
+                                                        "its", "our", "each", "every", "per"};
+    return std::find(std::begin(kDeterminers), std::end(kDeterminers), before) != std::end(kDeterminers);
+}
+
+// Every content word accounted for: a word of the list (a name, office, body or deed of another
+// of its questions) beside an answer heard, that is no word of this question or its answers,
+// may change what the answer names or claims ("a holiday to honor people who have served in the
+// police", "Congress vetoes the federal budget"): the learner compares.
+std::optional<TFinding> ListWordBeside(const THeardAnswer &heard)
+{
+    for (std::size_t w = 0; w < heard.words.size(); ++w) {
+        const TLearnerWord &word = heard.words[w];
+        if (Free(heard, w) && !word.neutral && word.changer == TNameChanger::None &&
+            heard.list->vocabulary.answered.contains(word.word.stem) && word.word.token.kind == TTokenKind::Word &&
+            word.word.token.text.size() > 2 && !heard.question->answerStems.contains(word.word.stem) &&
+            !heard.question->allWords.contains(word.word.token.text) && !heard.pieces[heard.pieceOf[w]].example &&
+            PieceHoldsAnAnswer(heard, heard.pieceOf[w]) && !NamesOursWith(heard, w) && SaidAsAThing(heard, w))
+            return Found(TReason::UnplacedWord, w);
+    }
+    return std::nullopt;
+}
+
 // "Aide to General George Patton" for "... George Washington", "the Iraqi military from Iran",
 // "President during the Civil War" for "... the War of 1812": an answer heard in part whose
 // left-out part is a name or a number, with another word said in its piece that no answer takes.
@@ -236,9 +566,31 @@ std::optional<TFinding> InPlaceOfAName(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "Theodore Roosevelt" for Franklin; "Jay Z" for John Jay: another given name before a surname
+// heard alone, or a letter after a person's name that no answer holds.
 std::optional<TFinding> OtherPerson(const THeardAnswer &heard)
 {
-    return heard.otherPerson != kNoWord ? Found(TReason::OtherPerson, heard.otherPerson) : std::nullopt;
+    if (heard.otherPerson != kNoWord)
+        return Found(TReason::OtherPerson, heard.otherPerson);
+    for (const TFound &found : heard.matches) {
+        if (!found.variant->person || found.consumed.empty())
+            continue;
+        const std::size_t last = *std::max_element(found.consumed.begin(), found.consumed.end());
+        const std::size_t next = last + 1;
+        if (next < heard.words.size() && heard.pieceOf[next] == heard.pieceOf[last] && Free(heard, next)) {
+            const std::string &text = heard.words[next].word.token.text;
+            const TLearnerWord &after = heard.words[next];
+            if (text.size() == 1 && text != "i" && text != "a" && after.word.token.kind == TTokenKind::Word &&
+                !heard.question->allWords.contains(text))
+                return Found(TReason::OtherPerson, next);
+            // "Jefferson Davis": a word the list does not know right after the name may be more of
+            // another person's name; the learner compares.
+            if (found.variant->surnameOnly && !after.neutral && !after.known &&
+                after.word.token.kind == TTokenKind::Word && text.size() > 2)
+                return Found(TReason::UnplacedWord, next);
+        }
+    }
+    return std::nullopt;
 }
 
 bool PieceSaysSomething(const THeardAnswer &heard, const TPiece &piece)
@@ -458,6 +810,65 @@ std::optional<TFinding> InPlaceOfAPart(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// A word an answer may leave out that still says something where it stands: a word of the question
+// ("independence" on Independence Day) or a light verb ("makes", "give"); not a general noun
+// ("people", "the United States"), after which anything may stand.
+bool SaysSomethingLeftOut(const THeardAnswer &heard, const TSlot &slot)
+{
+    return std::any_of(slot.alternatives.begin(), slot.alternatives.end(), [&](const TWord &word) {
+        const std::string &stem = word.stem;
+        return heard.question->questionStems.contains(stem) || stem == Stem("give") || stem == Stem("make") ||
+               stem == Stem("provide") || stem == Stem("get");
+    });
+}
+
+// "Congress vetoes the federal budget" for "makes the federal budget", "keep loyalty to other
+// countries" for "give up loyalty", "a holiday to celebrate U.S. presidents": a word the answer
+// may leave out (a light word, a word of the question) is left out, and a word of the list
+// that no answer of the question takes stands where it would: the learner compares.
+std::optional<TFinding> InPlaceOfAWordLeftOut(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        if (found.consumed.empty())
+            continue;
+        const std::size_t piece = heard.pieceOf[found.consumed.front()];
+        for (const TSlot &slot : found.variant->optional) {
+            if (std::find(found.positions.begin(), found.positions.end(), slot.position) != found.positions.end() ||
+                !SaysSomethingLeftOut(heard, slot))
+                continue;
+            std::size_t from = heard.pieces[piece].begin;
+            std::size_t to = heard.pieces[piece].end;
+            std::size_t before = 0, after = static_cast<std::size_t>(-1);
+            bool anyBefore = false;
+            for (std::size_t k = 0; k < found.consumed.size(); ++k) {
+                const std::size_t position = found.positions[k];
+                const std::size_t at = found.consumed[k];
+                if (heard.pieceOf[at] != piece)
+                    continue;
+                if (position < slot.position && (!anyBefore || position >= before)) {
+                    before = position;
+                    from = at + 1;
+                    anyBefore = true;
+                }
+                if (position > slot.position && position < after) {
+                    after = position;
+                    to = at;
+                }
+            }
+            for (std::size_t w = from; w < to && w < heard.words.size(); ++w) {
+                const TLearnerWord &word = heard.words[w];
+                if (Free(heard, w) && !word.neutral && word.known && word.changer == TNameChanger::None &&
+                    word.word.token.kind == TTokenKind::Word && word.word.token.text.size() > 2 &&
+                    heard.list->vocabulary.answered.contains(word.word.stem) &&
+                    !heard.question->answerStems.contains(word.word.stem) &&
+                    !heard.question->allWords.contains(word.word.token.text))
+                    return Found(TReason::UnplacedWord, w);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // "Religious persecution": one answer heard ("Religious freedom") beside a word of another
 // answer of the question ("Escape persecution") that no answer heard takes: two answers run
 // together, and the judge cannot tell which the learner means.
@@ -494,15 +905,31 @@ std::optional<TFinding> MixedAnswers(const THeardAnswer &heard)
 }
 
 constexpr std::array kRules = {
-    TNamedRule{"RefusedAnswer", RefusedAnswer}, TNamedRule{"NothingHeard", NothingHeard},
-    TNamedRule{"Negation", Negation},           TNamedRule{"Opposite", Opposite},
-    TNamedRule{"OtherUnit", OtherUnit},         TNamedRule{"OtherThing", OtherThing},
-    TNamedRule{"OtherFact", OtherFact},         TNamedRule{"OtherRole", OtherRole},
-    TNamedRule{"OtherPerson", OtherPerson},     TNamedRule{"Hedge", Hedge},
-    TNamedRule{"OtherQuestion", OtherQuestion}, TNamedRule{"InPlaceOfAName", InPlaceOfAName},
+    TNamedRule{"RefusedAnswer", RefusedAnswer},
+    TNamedRule{"NothingHeard", NothingHeard},
+    TNamedRule{"Negation", Negation},
+    TNamedRule{"Opposite", Opposite},
+    TNamedRule{"Direction", Direction},
+    TNamedRule{"OtherUnit", OtherUnit},
+    TNamedRule{"OtherThing", OtherThing},
+    TNamedRule{"OtherFact", OtherFact},
+    TNamedRule{"OtherRole", OtherRole},
+    TNamedRule{"SwappedRoles", SwappedRoles},
+    TNamedRule{"OtherActor", OtherActor},
+    TNamedRule{"OtherPerson", OtherPerson},
+    TNamedRule{"ShortenedName", ShortenedName},
+    TNamedRule{"Hedge", Hedge},
+    TNamedRule{"OtherQuestion", OtherQuestion},
+    TNamedRule{"InPlaceOfAName", InPlaceOfAName},
     TNamedRule{"ChangedName", ChangedName},
-    TNamedRule{"TooFew", TooFew},               TNamedRule{"UnplacedWord", UnplacedWord},
-    TNamedRule{"MixedAnswers", MixedAnswers},   TNamedRule{"InPlaceOfAPart", InPlaceOfAPart},
+    TNamedRule{"TooFew", TooFew},
+    TNamedRule{"UnplacedWord", UnplacedWord},
+    TNamedRule{"MixedAnswers", MixedAnswers},
+    TNamedRule{"InPlaceOfAPart", InPlaceOfAPart},
+    TNamedRule{"InPlaceOfAWordLeftOut", InPlaceOfAWordLeftOut},
+    TNamedRule{"DirectionLeftOut", DirectionLeftOut},
+    TNamedRule{"OfAnother", OfAnother},
+    TNamedRule{"ListWordBeside", ListWordBeside},
 };
 
 } // namespace

@@ -26,23 +26,32 @@ struct TNamedRule {
 
 // The rules in the order they are tried; the first that finds something gives the verdict, and
 // an answer none of them refuses is accepted:
-//  1. RefusedAnswer  an answer the question names as refused is heard
-//  2. NothingHeard   no accepted answer is heard (or only a near spelling of an exact name)
-//  3. Negation       a negation no accepted answer explains
-//  4. Opposite       a word turned round by a prefix ("noncitizens", "non-citizens")
-//  5. OtherUnit      the answer's number counting another thing ("nine states")
-//  6. OtherThing     a name of the list beside ours ("the Constitution and the Bill of Rights")
-//  7. OtherFact      a name, number, unit or month none of the answers holds
-//  8. OtherRole      the answer's names in each other's places ("Kuwaiti military from Iraq")
-//  9. OtherPerson    another given name before a surname heard alone ("Theodore Roosevelt")
-// 10. Hedge          "X or Y", "maybe X, maybe Y"
-// 11. OtherQuestion  an item that is the answer to another question
-// 12. InPlaceOfAName a name of the answer left out and another word said ("George Patton")
-// 13. ChangedName    a word that makes the answer name another thing ("state" court)
-// 14. TooFew         fewer answers than the question asks for
-// 15. UnplacedWord   (Not sure) an unknown word right before a word of the answer
-// 16. MixedAnswers   (Not sure) a word of another of the question's answers beside the one heard
-// 17. InPlaceOfAPart (Not sure) a word no answer takes where a left-out part would stand
+//  1. RefusedAnswer    an answer the question names as refused is heard
+//  2. NothingHeard     no accepted answer is heard (or only a near spelling of an exact name)
+//  3. Negation         a negation no accepted answer explains
+//  4. Opposite         a word turned round by a prefix ("noncitizens", "non-citizens")
+//  5. Direction        the small word after an answer's word said the other way ("fought against")
+//  6. OtherUnit        the answer's number counting another thing ("nine states", "nine courts")
+//  7. OtherThing       a name of the list beside ours ("the Constitution and the Bill of Rights")
+//  8. OtherFact        a name, number, unit, month or "Jr" none of the answers holds
+//  9. OtherRole        the answer's names in each other's places ("Kuwaiti military from Iraq")
+// 10. SwappedRoles     two words of the answer that swap roles ("out of one, many")
+// 11. OtherActor       another country doing what the answer's doer did ("the US attacked ...")
+// 12. OtherPerson      another given name before a surname, a letter after a name ("Jay Z")
+// 13. ShortenedName    (Not sure) a person's name with its end left off ("John Robert")
+// 14. Hedge            "X or Y", "maybe X, maybe Y"
+// 15. OtherQuestion    an item that is the answer to another question
+// 16. InPlaceOfAName   a name of the answer left out and another word said ("George Patton")
+// 17. ChangedName      a word that makes the answer name another thing ("state" court)
+// 18. TooFew           fewer answers than the question asks for
+// 19. UnplacedWord     (Not sure) an unknown word right before a word of the answer
+// 20. MixedAnswers     (Not sure) a word of another of the question's answers beside the one heard
+// 21. InPlaceOfAPart   (Not sure) a word no answer takes where a left-out part would stand
+// 22. InPlaceOfAWordLeftOut (Not sure) a word of the list where the answer's question word or
+//                      light verb is left out ("Congress vetoes the federal budget")
+// 23. DirectionLeftOut (Not sure) a fight without the answer's "for" ("fought civil rights")
+// 24. OfAnother        (Not sure) "of" and a word no answer takes ("Attorney General of California")
+// 25. ListWordBeside   (Not sure) a thing of the list's other answers beside ours ("... in the police")
 std::span<const TNamedRule> VerdictRules();
 
 // Runs the rules over what was heard.

@@ -91,7 +91,7 @@ const WordSet &StopWords()
         "say", "says", "tell", "called", "call", "named", "name", "mean", "means", "meaning", "like",
         "know", "sure", "remember", "something", "anything", "thing", "things", "kind", "type",
         "sort", "mr", "mrs", "ms", "dr", "jr", "sr", "etc", "let", "lets", "basically", "actually",
-        "definitely", "certainly", "exactly", "correct", "usually", "often", "always", "again",
+        "definitely", "certainly", "exactly", "correct", "usually", "often", "always", "again", "course",
         "and", "or", "plus", "s", "t", "d", "ll", "ve", "re", "m",
     };
     return words;
@@ -119,7 +119,7 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
     static const std::vector<std::vector<std::string_view>> groups = {
         {"us", "usa", "#us", "america", "american", "americans"},
         {"people", "person", "persons", "everyone", "everybody", "individual", "individuals", "we",
-         "our", "ours", "us", "american", "americans"},
+         "our", "ours", "us", "american", "americans", "man", "men"},
         {"self", "themselves", "ourselves", "yourselves", "itself", "himself", "herself", "myself"},
         {"free", "freedom", "freedoms", "liberty", "liberties", "liberate"},
         {"britain", "british", "england", "english", "uk", "brits"},
@@ -169,6 +169,11 @@ const std::vector<std::vector<std::string_view>> &ConceptGroups()
         {"strong", "powerful", "mighty", "dominant"},
         {"citizen", "voter"},
         {"soviet", "soviets", "ussr"},
+        {"part", "branch"},
+        {"justice", "judge", "seat"},
+        {"bill", "law"},
+        {"serve", "join"},
+        {"member", "representative"},
     };
     return groups;
 }

@@ -26,6 +26,7 @@ const char *ReasonName(judge::TReason reason)
     case judge::TReason::OtherUnit: return "OtherUnit";
     case judge::TReason::ChangedName: return "ChangedName";
     case judge::TReason::OtherRole: return "OtherRole";
+    case judge::TReason::OtherDoer: return "OtherDoer";
     case judge::TReason::UnplacedWord: return "UnplacedWord";
     case judge::TReason::NearName: return "NearName";
     }

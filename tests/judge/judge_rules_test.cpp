@@ -29,6 +29,12 @@ TEST(JudgeRules, ANumberCountsTheAnswersThingOrNothing)
         {25, "2 days", R::OtherUnit},
         {126, "Independence Day, Labor Day, Memorial Day", R::Accepted},
         {21, "one hundred senators", R::Accepted},
+        {53, "nine courts", R::OtherUnit},
+        {53, "nine Supreme Court justices", R::Accepted},
+        {53, "nine judges", R::Accepted},
+        {24, "435 representatives", R::Accepted},
+        {25, "two terms", R::OtherUnit},
+        {25, "two year terms", R::Accepted},
     });
 }
 
@@ -49,6 +55,11 @@ TEST(JudgeRules, AWordThatMakesTheAnswerNameAnotherThingRefusesIt)
         {81, "New York, New Jersey, North Carolina, South Carolina, Virginia", R::Accepted},
         {58, "make treaties with other countries", R::Accepted},
         {64, "only citizens", R::Accepted},
+        {13, "only citizens must follow the law", R::ChangedName},
+        {8, "it says some people are created equal", R::ChangedName},
+        {8, "it says all people are created equal", R::Accepted},
+        {59, "provide federal protection", R::ChangedName},
+        {59, "provide protection", R::Accepted},
     });
 }
 
@@ -80,6 +91,50 @@ TEST(JudgeRules, AWordThatStopsOrEndsCannotBeLeftOut)
     });
 }
 
+TEST(JudgeRules, AWordThatSaysWhichWayMustGoTheAnswersWay)
+{
+    ExpectRows({
+        {113, "he fought against civil rights", R::Opposite},
+        {113, "worked against equality", R::Opposite},
+        {70, "run from office", R::Opposite},
+        {113, "he fought for civil rights", R::Accepted},
+        {70, "run for office", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AFightWithoutItsForIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {113, "fought civil rights", R::UnplacedWord},
+        {113, "fought hard for civil rights", R::Accepted},
+        {112, "they fought to end racial discrimination", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, RolesSwappedAroundAWordOrASmallWordRefuseIt)
+{
+    ExpectRows({
+        {60, "powers not given to the states belong to the federal government", R::OtherRole},
+        {124, "out of one, many", R::OtherRole},
+        {115, "the United States attacked terrorists", R::OtherRole},
+        {101, "because the US attacked German ships", R::OtherRole},
+        {124, "out of many, one", R::Accepted},
+        {26, "to follow public opinion more closely", R::Accepted},
+        {60, "the states have the powers the federal government does not have", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AnotherCountryDoingWhatTheAnswersDoerDidRefusesIt)
+{
+    ExpectRows({
+        {106, "the US attacked Pearl Harbor", R::OtherDoer},
+        {101, "because America attacked U.S. ships", R::OtherDoer},
+        {106, "the Japanese bombed Pearl Harbor", R::Accepted},
+        {101, "because Germany attacked American ships", R::Accepted},
+        {100, "the Korean War", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, NamesKeepTheirPlaces)
 {
     ExpectRows({
@@ -105,6 +160,16 @@ TEST(JudgeRules, ANameIsNeverMisspeltIntoAnother)
         {78, "Jeffersen", R::Accepted},
         {83, "Ramilton", R::NothingHeard},
         {83, "Hamiltn", R::Accepted},
+        {57, "John Robert", R::NearName},
+        {78, "Jeffers", R::NearName},
+        {57, "John Roberts", R::Accepted},
+        {105, "Franklin Roosevelt Jr", R::OtherFact},
+        {57, "John Roberts Jr", R::Accepted},
+        {83, "Jay Z", R::OtherPerson},
+        {83, "John Jay", R::Accepted},
+        {83, "Madison i think", R::Accepted},
+        {78, "Jefferson Davis", R::UnplacedWord},
+        {78, "Jefferson wrote it", R::Accepted},
     });
 }
 
@@ -120,6 +185,14 @@ TEST(JudgeRules, ShortFormsOfAnAnswerAreAnswers)
         {108, "the Soviets", R::Accepted},
         {15, "so one branch is not too strong", R::Accepted},
         {32, "the voters of their state", R::Accepted},
+        {15, "so no branch gets too powerful", R::Accepted},
+        {128, "a day to honor veterans", R::Accepted},
+        {127, "a day to honor veterans", R::NothingHeard},
+        {41, "he can veto laws", R::Accepted},
+        {8, "it says all men are created equal", R::Accepted},
+        {70, "join the army", R::Accepted},
+        {77, "quartering soldiers", R::Accepted},
+        {106, "to join the Axis Powers", R::UnplacedWord},
     });
 }
 
@@ -131,6 +204,8 @@ TEST(JudgeRules, AnyTribeOfTheFederalListIsAnAnswerSpeltAsListed)
         {117, "Tohono O'odham", R::Accepted},
         {117, "Osage Nation", R::Accepted},
         {117, "Lumbee", R::Accepted},
+        {117, "Santa Ana Pueblo", R::Accepted},
+        {117, "the Pit River tribe", R::Accepted},
         {117, "Cherokie", R::NearName},
         {117, "Comanchi", R::NearName},
         {117, "Aztec", R::NothingHeard},
@@ -170,6 +245,46 @@ TEST(JudgeRules, AnotherWordWhereAPartOfTheAnswerIsLeftOutIsForTheLearnerToJudge
     });
 }
 
+TEST(JudgeRules, AWordOfTheListBesideTheAnswerIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {128, "a holiday to honor people who have served in the police", R::UnplacedWord},
+        {40, "the vice president of the senate", R::UnplacedWord},
+        {31, "the president of their state", R::UnplacedWord},
+        {27, "two for every congressional district", R::UnplacedWord},
+        {27, "two for each state", R::Accepted},
+        {22, "a senator serves six years", R::Accepted},
+        {1, "it is a representative democracy where people vote", R::Accepted},
+        {16, "the congress, the president, the supreme court", R::Accepted},
+        {73, "freedom, they wanted a better life", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, AWordOfTheListWhereTheAnswerLeavesOutAWordThatSaysSomethingIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {20, "Congress vetoes the federal budget", R::UnplacedWord},
+        {67, "keep loyalty to other countries and obey the laws", R::UnplacedWord},
+        {125, "a holiday to celebrate U.S. presidents", R::UnplacedWord},
+        {20, "makes the federal budget", R::Accepted},
+        {3, "it protects the rights of citizens", R::Accepted},
+        {40, "the vice president takes over", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, WhoseOrWhichAfterTheAnswerIsForTheLearnerToJudge)
+{
+    ExpectRows({
+        {48, "Secretary of State and Attorney General of California", R::UnplacedWord},
+        {113, "worked for equality for all robots", R::UnplacedWord},
+        {48, "Secretary of State and Attorney General", R::Accepted},
+        {113, "worked for equality for all Americans", R::Accepted},
+        {40, "the vice president of course", R::Accepted},
+        {128, "a holiday to honor the soldiers of other countries", R::ChangedName},
+        {58, "make treaties with other countries", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
 {
     // Found by judge_properties_fuzz: filler before a leading "or" made the next item a guess.
@@ -186,9 +301,11 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
     for (const judge::TNamedRule &rule : judge::VerdictRules())
         names.emplace_back(rule.name);
     const std::vector<std::string> stated = {
-        "RefusedAnswer", "NothingHeard",  "Negation",    "Opposite", "OtherUnit",    "OtherThing",
-        "OtherFact",     "OtherRole",     "OtherPerson", "Hedge",       "OtherQuestion", "InPlaceOfAName",
-        "ChangedName",   "TooFew",        "UnplacedWord", "MixedAnswers", "InPlaceOfAPart"};
+        "RefusedAnswer", "NothingHeard", "Negation",       "Opposite",       "Direction",    "OtherUnit",
+        "OtherThing",    "OtherFact",    "OtherRole",      "SwappedRoles",   "OtherActor",   "OtherPerson",
+        "ShortenedName", "Hedge",        "OtherQuestion",  "InPlaceOfAName", "ChangedName",  "TooFew",
+        "UnplacedWord",  "MixedAnswers", "InPlaceOfAPart", "InPlaceOfAWordLeftOut", "DirectionLeftOut", "OfAnother",
+        "ListWordBeside"};
     EXPECT_EQ(names, stated);
     // The first rule that finds something decides: a number with another unit beside a state court
     // is told by its unit, which comes first.
@@ -215,6 +332,8 @@ TEST(JudgeReasons, SayInPlainWordsWhichWordRefusesAnAnswer)
         {22, "six weeks", "'weeks': the answer counts years"},
         {64, "non-citizens", "'non' citizens: that says the opposite of the answer"},
         {86, "Lincoln was the first president", "'lincoln': that is not in the answer"},
+        {106, "the US attacked Pearl Harbor", "'us' attacked pearl harbor: the answer says another did it"},
+        {113, "he fought against civil rights", "'against': that says the opposite of the answer"},
         {2, "the Constitution", ""},
         {2, "the Bill of Rights", ""},
     };
