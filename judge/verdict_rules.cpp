@@ -117,6 +117,23 @@ std::optional<TFinding> Opposite(const THeardAnswer &heard)
     return std::nullopt;
 }
 
+// "Pearl Harbor was attacked by Japan": "by" after the word says who did it, and the words
+// around it stand the other way round.
+bool SaidPassive(const THeardAnswer &heard, std::size_t w)
+{
+    return w + 1 < heard.words.size() && heard.pieceOf[w + 1] == heard.pieceOf[w] &&
+           heard.words[w + 1].word.token.text == "by";
+}
+
+bool PassiveBetween(const THeardAnswer &heard, std::size_t from, std::size_t to)
+{
+    for (std::size_t w = from; w < to; ++w) {
+        if (SaidPassive(heard, w))
+            return true;
+    }
+    return false;
+}
+
 // "Fought against civil rights" for "fought for", "run from office" for "run for": the small
 // word after an answer's word that says which way it goes, said the other way round.
 bool OppositeDirections(std::string_view answer, std::string_view typed)
@@ -317,7 +334,8 @@ std::optional<TFinding> OtherRole(const THeardAnswer &heard)
                 const std::size_t a = found.consumed[i];
                 const std::size_t b = found.consumed[j];
                 if (found.positions[i] < found.positions[j] && a > b && heard.pieceOf[a] == heard.pieceOf[b] &&
-                    IsRoleWord(heard, heard.words[a]) && IsRoleWord(heard, heard.words[b]))
+                    IsRoleWord(heard, heard.words[a]) && IsRoleWord(heard, heard.words[b]) &&
+                    !PassiveBetween(heard, b, a))
                     return Found(TReason::OtherRole, b);
             }
         }
@@ -365,18 +383,20 @@ std::optional<TFinding> SwappedRoles(const THeardAnswer &heard)
             for (std::size_t b = 0; b < n; ++b) {
                 const std::size_t atA = found.consumed[a];
                 const std::size_t atB = found.consumed[b];
-                if (found.positions[a] >= found.positions[b] || atA <= atB)
+                if (found.positions[a] >= found.positions[b])
                     continue;
                 // Around a third: answer A < C < B, typed B < C < A; a negation or a number moves
                 // with its clause ("the powers the federal government does not have").
-                const bool roles = HoldsARole(heard.words[atA]) && HoldsARole(heard.words[atB]);
+                const bool roles = atA > atB && HoldsARole(heard.words[atA]) && HoldsARole(heard.words[atB]) &&
+                                   heard.pieceOf[atA] == heard.pieceOf[atB];
                 for (std::size_t c = 0; c < n && roles; ++c) {
                     const std::size_t atC = found.consumed[c];
                     if (found.positions[a] < found.positions[c] && found.positions[c] < found.positions[b] &&
-                        atB < atC && atC < atA && heard.pieceOf[atA] == heard.pieceOf[atB])
+                        atB < atC && atC < atA && !SaidPassive(heard, atC))
                         return Found(TReason::OtherRole, atB);
                 }
-                // Across the small words: the mark A has in the answer is said before B instead.
+                // Across the small words, in either order: the mark A has in the answer is said
+                // before B instead ("many out of one").
                 const TSlot *slotA = SlotAt(*found.variant, found.positions[a]);
                 const TSlot *slotB = SlotAt(*found.variant, found.positions[b]);
                 if (slotA == nullptr || slotB == nullptr)
@@ -389,6 +409,28 @@ std::optional<TFinding> SwappedRoles(const THeardAnswer &heard)
                     return Found(TReason::OtherRole, atB);
                 if (!markB.empty() && markA != markB && typedB != markB && typedA == markB)
                     return Found(TReason::OtherRole, atA);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// "Terrorists were attacked by the United States": a word the answer says what was done with,
+// typed with "by" after it, turns who did it round; the words before it must be those the answer
+// has after it.
+std::optional<TFinding> PassiveRoles(const THeardAnswer &heard)
+{
+    for (const TFound &found : heard.matches) {
+        for (std::size_t d = 0; d < found.consumed.size(); ++d) {
+            const std::size_t deed = found.consumed[d];
+            const TSlot *slot = SlotAt(*found.variant, found.positions[d]);
+            if (slot == nullptr || !SaidPassive(heard, deed) || slot->markAfter == "by")
+                continue;
+            for (std::size_t x = 0; x < found.consumed.size(); ++x) {
+                const std::size_t at = found.consumed[x];
+                if (at < deed && heard.pieceOf[at] == heard.pieceOf[deed] && found.positions[x] < found.positions[d] &&
+                    HoldsARole(heard.words[at]))
+                    return Found(TReason::OtherRole, at);
             }
         }
     }
@@ -915,6 +957,7 @@ constexpr std::array kRules = {
     TNamedRule{"OtherFact", OtherFact},
     TNamedRule{"OtherRole", OtherRole},
     TNamedRule{"SwappedRoles", SwappedRoles},
+    TNamedRule{"PassiveRoles", PassiveRoles},
     TNamedRule{"OtherActor", OtherActor},
     TNamedRule{"OtherPerson", OtherPerson},
     TNamedRule{"ShortenedName", ShortenedName},

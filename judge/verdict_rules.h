@@ -36,22 +36,23 @@ struct TNamedRule {
 //  8. OtherFact        a name, number, unit, month or "Jr" none of the answers holds
 //  9. OtherRole        the answer's names in each other's places ("Kuwaiti military from Iraq")
 // 10. SwappedRoles     two words of the answer that swap roles ("out of one, many")
-// 11. OtherActor       another country doing what the answer's doer did ("the US attacked ...")
-// 12. OtherPerson      another given name before a surname, a letter after a name ("Jay Z")
-// 13. ShortenedName    (Not sure) a person's name with its end left off ("John Robert")
-// 14. Hedge            "X or Y", "maybe X, maybe Y"
-// 15. OtherQuestion    an item that is the answer to another question
-// 16. InPlaceOfAName   a name of the answer left out and another word said ("George Patton")
-// 17. ChangedName      a word that makes the answer name another thing ("state" court)
-// 18. TooFew           fewer answers than the question asks for
-// 19. UnplacedWord     (Not sure) an unknown word right before a word of the answer
-// 20. MixedAnswers     (Not sure) a word of another of the question's answers beside the one heard
-// 21. InPlaceOfAPart   (Not sure) a word no answer takes where a left-out part would stand
-// 22. InPlaceOfAWordLeftOut (Not sure) a word of the list where the answer's question word or
+// 11. PassiveRoles     "by" after what was done, the doer still first ("terrorists were attacked by")
+// 12. OtherActor       another country doing what the answer's doer did ("the US attacked ...")
+// 13. OtherPerson      another given name before a surname, a letter after a name ("Jay Z")
+// 14. ShortenedName    (Not sure) a person's name with its end left off ("John Robert")
+// 15. Hedge            "X or Y", "maybe X, maybe Y"
+// 16. OtherQuestion    an item that is the answer to another question
+// 17. InPlaceOfAName   a name of the answer left out and another word said ("George Patton")
+// 18. ChangedName      a word that makes the answer name another thing ("state" court)
+// 19. TooFew           fewer answers than the question asks for
+// 20. UnplacedWord     (Not sure) an unknown word right before a word of the answer
+// 21. MixedAnswers     (Not sure) a word of another of the question's answers beside the one heard
+// 22. InPlaceOfAPart   (Not sure) a word no answer takes where a left-out part would stand
+// 23. InPlaceOfAWordLeftOut (Not sure) a word of the list where the answer's question word or
 //                      light verb is left out ("Congress vetoes the federal budget")
-// 23. DirectionLeftOut (Not sure) a fight without the answer's "for" ("fought civil rights")
-// 24. OfAnother        (Not sure) "of" and a word no answer takes ("Attorney General of California")
-// 25. ListWordBeside   (Not sure) a thing of the list's other answers beside ours ("... in the police")
+// 24. DirectionLeftOut (Not sure) a fight without the answer's "for" ("fought civil rights")
+// 25. OfAnother        (Not sure) "of" and a word no answer takes ("Attorney General of California")
+// 26. ListWordBeside   (Not sure) a thing of the list's other answers beside ours ("... in the police")
 std::span<const TNamedRule> VerdictRules();
 
 // Runs the rules over what was heard.

@@ -92,6 +92,7 @@ const WordSet &StopWords()
         "know", "sure", "remember", "something", "anything", "thing", "things", "kind", "type",
         "sort", "mr", "mrs", "ms", "dr", "jr", "sr", "etc", "let", "lets", "basically", "actually",
         "definitely", "certainly", "exactly", "correct", "usually", "often", "always", "again", "course",
+        "single",
         "and", "or", "plus", "s", "t", "d", "ll", "ve", "re", "m",
     };
     return words;

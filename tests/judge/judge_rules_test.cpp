@@ -121,6 +121,19 @@ TEST(JudgeRules, RolesSwappedAroundAWordOrASmallWordRefuseIt)
         {124, "out of many, one", R::Accepted},
         {26, "to follow public opinion more closely", R::Accepted},
         {60, "the states have the powers the federal government does not have", R::Accepted},
+        {124, "many out of one", R::OtherRole},
+        {106, "Pearl Harbor was attacked by Japan", R::Accepted},
+        {101, "US ships were attacked by Germany", R::Accepted},
+    });
+}
+
+TEST(JudgeRules, ByAfterWhatWasDoneTurnsWhoDidItRound)
+{
+    ExpectRows({
+        {115, "terrorists were attacked by the United States", R::OtherRole},
+        {106, "Japan was attacked by Pearl Harbor", R::OtherRole},
+        {115, "the United States was attacked by terrorists", R::Accepted},
+        {47, "the president is advised by the cabinet", R::Accepted},
     });
 }
 
@@ -186,6 +199,7 @@ TEST(JudgeRules, ShortFormsOfAnAnswerAreAnswers)
         {15, "so one branch is not too strong", R::Accepted},
         {32, "the voters of their state", R::Accepted},
         {15, "so no branch gets too powerful", R::Accepted},
+        {15, "so no single branch becomes too powerful", R::Accepted},
         {128, "a day to honor veterans", R::Accepted},
         {127, "a day to honor veterans", R::NothingHeard},
         {41, "he can veto laws", R::Accepted},
@@ -302,7 +316,7 @@ TEST(JudgeRules, AreTriedInTheStatedOrder)
         names.emplace_back(rule.name);
     const std::vector<std::string> stated = {
         "RefusedAnswer", "NothingHeard", "Negation",       "Opposite",       "Direction",    "OtherUnit",
-        "OtherThing",    "OtherFact",    "OtherRole",      "SwappedRoles",   "OtherActor",   "OtherPerson",
+        "OtherThing",    "OtherFact",    "OtherRole",      "SwappedRoles",   "PassiveRoles", "OtherActor",   "OtherPerson",
         "ShortenedName", "Hedge",        "OtherQuestion",  "InPlaceOfAName", "ChangedName",  "TooFew",
         "UnplacedWord",  "MixedAnswers", "InPlaceOfAPart", "InPlaceOfAWordLeftOut", "DirectionLeftOut", "OfAnother",
         "ListWordBeside"};
