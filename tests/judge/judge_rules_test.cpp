@@ -309,6 +309,21 @@ TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
     });
 }
 
+TEST(JudgeRules, FillerAnywhereChangesNoVerdict)
+{
+    // Found by judge_properties_fuzz: filler after a number took it for the number of a list's
+    // item, so the wrong fact went unheard.
+    ExpectRows({
+        {57, "John G. Roberts, 6.", R::OtherFact},
+        {57, "John G. Roberts, 6. um", R::OtherFact},
+        {57, "John G. Roberts, 6. well", R::OtherFact},
+        {57, "John G. Roberts, 6. uh, I think", R::OtherFact},
+        {57, "um, John uh Roberts hmm", R::Accepted},
+        {53, "nine um states", R::OtherUnit},
+        {57, "1. um John Roberts", R::Accepted},
+    });
+}
+
 TEST(JudgeRules, AreTriedInTheStatedOrder)
 {
     std::vector<std::string> names;
