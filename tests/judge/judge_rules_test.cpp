@@ -299,6 +299,20 @@ TEST(JudgeRules, WhoseOrWhichAfterTheAnswerIsForTheLearnerToJudge)
     });
 }
 
+TEST(JudgeRules, AYearOrCountTheQuestionsNotesNameIsTrueOfItAnyOtherIsAnotherFact)
+{
+    ExpectRows({
+        {87, "he wrote the Declaration of Independence in 1776", R::Accepted},
+        {87, "he wrote the Declaration of Independence in 1787", R::OtherFact},
+        {97, "the 14th amendment of 1868", R::Accepted},
+        {97, "the 14th amendment of 1865", R::OtherFact},
+        {97, "the 14th amendment in 1868 weeks", R::OtherFact},
+        {115, "terrorists took over four planes", R::Accepted},
+        {115, "terrorists took over five planes", R::OtherFact},
+        {115, "terrorists took over four planes in 2002", R::OtherFact},
+    });
+}
+
 TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
 {
     // Found by judge_properties_fuzz: filler before a leading "or" made the next item a guess.
