@@ -276,8 +276,8 @@ void ShowPage(benchmark::State &state, const TPage &page)
                        : "shown");
 }
 
-// What measuring the document the toolkit builds adds to showing a page: building it a second
-// time, not laid out, and MeasureDocument over it.
+// What measuring the document the toolkit builds adds to showing a page: MeasureDocument over
+// it, built and not laid out, as a view measures its own document before the layout.
 void MeasureBuiltDocument(benchmark::State &state, const char *realPath)
 {
     QFile file(QDir(g_folder).filePath(QLatin1String(realPath)));
@@ -285,12 +285,10 @@ void MeasureBuiltDocument(benchmark::State &state, const char *realPath)
     std::string html;
     std::string refusal;
     PreparePage(file.readAll().toStdString(), html, refusal);
-    const QString page = QString::fromStdString(html);
-    for (auto _ : state) {
-        QTextDocument document;
-        document.setHtml(page);
+    QTextDocument document;
+    document.setHtml(QString::fromStdString(html));
+    for (auto _ : state)
         benchmark::DoNotOptimize(MeasureDocument(document));
-    }
 }
 
 } // namespace

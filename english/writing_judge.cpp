@@ -171,13 +171,18 @@ TMatch CompareWords(const TWord &dictated, const TWord &written, bool writtenFir
 }
 
 // A word written as several or several written as one: "Whitehouse", "Thanks giving", "D. C.".
-TMatch CompareJoined(const std::string &joinedKey, const std::string &otherKey, TDifferenceKind kind)
+// writtenKey is what the learner wrote, as one word: a slip that makes an everyday word of it has
+// made another word.
+TMatch CompareJoined(const std::string &joinedKey, const std::string &otherKey, const std::string &writtenKey,
+                     TDifferenceKind kind)
 {
     if (joinedKey == otherKey)
         return Forgiven(kind, 0.1);
     const std::size_t distance = SpellingDistance(joinedKey, otherKey);
-    const std::size_t tolerance = std::max<std::size_t>(1, SpellingTolerance(joinedKey.size()) - 1);
-    if (distance <= tolerance && !IsEverydayWord(otherKey))
+    // One slip fewer than a word of that length may hold, but at least one.
+    const std::size_t wordTolerance = SpellingTolerance(joinedKey.size());
+    const std::size_t tolerance = wordTolerance > 1 ? wordTolerance - 1 : 1;
+    if (distance <= tolerance && !IsEverydayWord(writtenKey))
         return Forgiven(TDifferenceKind::Spelling, 0.4 + 0.2 * double(distance));
     return {std::nullopt, true, kNoMatch};
 }
@@ -257,7 +262,8 @@ TWritingVerdict JudgeWriting(std::string_view dictatedText, std::string_view wri
                             !(dictated[d].number && dictated[d].key.find_first_of("0123456789") != std::string::npos);
                 if (!words || w.symbol)
                     continue;
-                offer(i, j, k, 1, CompareJoined(Joined(dictated, i - k, i, true), w.key, TDifferenceKind::Joined));
+                offer(i, j, k, 1,
+                      CompareJoined(Joined(dictated, i - k, i, true), w.key, w.key, TDifferenceKind::Joined));
             }
             // "US" for "United States", "NYC" for "New York City".
             for (std::size_t k = 2; k <= 4 && k <= i; ++k) {
@@ -267,10 +273,14 @@ TWritingVerdict JudgeWriting(std::string_view dictatedText, std::string_view wri
                 if (!w.symbol && (w.key == initials || w.key == initials + "a"))
                     offer(i, j, k, 1, Fatal(TDifferenceKind::Shortened, 0.8 + 0.1 * double(k)));
             }
-            if (j >= 2 && !dictated[i - 1].symbol && !written[j - 2].symbol && !w.symbol) {
+            // A number in digits is a word of its own: "4 July" is not a slip for "July" (nor is
+            // anything joined across the "$" of "$1", lined up as "1 $").
+            if (j >= 2 && !dictated[i - 1].symbol && !written[j - 2].symbol && !w.symbol &&
+                !IsDigits(written[j - 2].key) && !IsDigits(w.key)) {
                 const bool letters = written[j - 2].key.size() == 1 && w.key.size() == 1;
+                const std::string joined = written[j - 2].key + w.key;
                 offer(i, j, 1, 2,
-                      CompareJoined(written[j - 2].key + w.key, SpeltKey(dictated[i - 1]),
+                      CompareJoined(joined, SpeltKey(dictated[i - 1]), joined,
                                     letters ? TDifferenceKind::Punctuation : TDifferenceKind::Split));
             }
         }

@@ -261,16 +261,16 @@ std::string DocumentRefusal(const TDocumentCost &cost, const TDocumentLimits &li
         double limit;
         const char *what;
     } checks[] = {
-        {double(cost.deepestTableNesting), double(limits.deepestTableNesting), "tables nested too deep"},
+        {double(cost.deepestTableNesting), double(limits.deepestTableNesting), "too many tables inside one another"},
         {double(cost.tableCells), double(limits.tableCells), "too many table cells"},
-        {double(cost.floats), double(limits.floats), "too many floating tables and pictures"},
-        {double(cost.fontFamilies), double(limits.fontFamilies), "too many font families"},
-        {double(cost.fonts), double(limits.fonts), "too many fonts"},
-        {cost.longestLength, limits.longestLength, "a length too long, in pixels"},
-        {cost.largestFont, limits.largestFont, "a font too large, in pixels"},
-        {cost.largestPercentage, limits.largestPercentage, "a share too large, in percent"},
-        {cost.height, limits.height, "taller than can be laid out, in pixels"},
-        {cost.width, limits.width, "wider than can be laid out, in pixels"},
+        {double(cost.floats), double(limits.floats), "too many tables and pictures set beside the text"},
+        {double(cost.fontFamilies), double(limits.fontFamilies), "too many typefaces"},
+        {double(cost.fonts), double(limits.fonts), "too many sizes and styles of letters"},
+        {cost.longestLength, limits.longestLength, "a space or size too large, in pixels"},
+        {cost.largestFont, limits.largestFont, "letters too large, in pixels"},
+        {cost.largestPercentage, limits.largestPercentage, "a width or height too large, in percent"},
+        {cost.height, limits.height, "a page too tall to lay out, in pixels"},
+        {cost.width, limits.width, "a page too wide to lay out, in pixels"},
     };
     const auto whole = [](double value) { return std::to_string(std::isnan(value) ? 0 : std::llround(std::min(value, 1e18))); };
     for (const auto &check : checks)

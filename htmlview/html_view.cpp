@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QPixmap>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -102,9 +103,17 @@ QString TrimmedHref(const QString &href)
     return QString::fromUtf8(trimmed.data(), static_cast<qsizetype>(trimmed.size()));
 }
 
-// The document the toolkit builds from a page, built once before the view's own to be measured
-// (MeasureDocument) and thrown away: it reads the page's style sheets through the view, which
-// keeps them for its own document, and no pictures (only the layout needs their sizes).
+// Whether a visible view's toolkit shows a page in a pop-up of its own (a first tag
+// <qt type=detail>, as QTextBrowser reads it) rather than build it in the view's document.
+bool ShownInAPopUp(const QString &page)
+{
+    const QStringView firstTag = QStringView(page).left(page.indexOf(u'>') + 1);
+    return firstTag.startsWith(u"<qt") && firstTag.contains(u"type") && firstTag.contains(u"detail");
+}
+
+// A document built from a page apart from the view, to be measured (MeasureDocument) and
+// thrown away: for a page the view's own document never holds. It reads the page's style
+// sheets through the view and no pictures (only the layout needs their sizes).
 class TMeasuredDocument : public QTextDocument {
 public:
     explicit TMeasuredDocument(std::function<QVariant(const QUrl &)> loadStyleSheet)
@@ -140,6 +149,9 @@ THtmlView::THtmlView(TLinkOpener openLink, QWidget *parent)
     // Links are followed here, under the rules of FollowLink.
     setOpenLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &THtmlView::FollowLink);
+    // First of all that hear of a new page: the page is measured before anything else looks
+    // at it, lays it out or zooms it.
+    connect(this, &QTextBrowser::textChanged, this, &THtmlView::MeasureHeldPage);
     AnnounceFocusedLinks(this);
     new TViewZoom(this);
     setToolTip(ZoomHint());
@@ -226,7 +238,6 @@ void THtmlView::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
     styleSheetsInPage_ = 0;
     styleSheetBytesInPage_ = 0;
     styleRuleChecksInPage_ = 0;
-    styleSheetsOfPage_.clear();
     QTextBrowser::doSetSource(name, type);
     TrimLinkTargets();
 }
@@ -315,17 +326,62 @@ QVariant THtmlView::LoadPage(const QUrl &name)
         return UnusablePageHtml(path, QString::fromStdString(refusal));
     styleRuleChecksInPage_ = pageCost_.styleRuleUnits * pageCost_.ancestorVisits;
     QString page = QString::fromStdString(html);
-    // What the toolkit will build, measured before it is laid out: the reading of the markup
-    // may have missed something, the document cannot.
     pageUrl_ = name;
-    TMeasuredDocument built([this](const QUrl &sheet) { return LoadStyleSheet(sheet); });
-    built.setDefaultFont(document()->defaultFont());
-    built.setBaseUrl(name);
-    built.setHtml(page);
-    const std::string tooLarge = DocumentRefusal(MeasureDocument(built));
-    if (!tooLarge.empty())
-        return UnusablePageHtml(path, QString::fromStdString(tooLarge));
+    if (isVisible() && ShownInAPopUp(page)) {
+        // Never in the view's document, so measured in a document of its own.
+        TMeasuredDocument built([this](const QUrl &sheet) { return LoadStyleSheet(sheet); });
+        built.setDefaultFont(document()->defaultFont());
+        built.setBaseUrl(name);
+        built.setHtml(page);
+        const std::string tooLarge = DocumentRefusal(MeasureDocument(built));
+        if (!tooLarge.empty())
+            return UnusablePageHtml(path, QString::fromStdString(tooLarge));
+        return page;
+    }
+    // The toolkit builds the page in the view's document as soon as this returns; what it
+    // builds is measured there before it is laid out (MeasureHeldPage): the reading of the
+    // markup may have missed something, the document cannot. Named held first, so that
+    // whatever the toolkit builds next (this page, or the one that says why when something
+    // here fails) is measured and then laid out.
+    heldPage_ = path;
+    document()->setLayoutEnabled(false);
+    // Built with the page's own indent and margin, as in a document of its own; the zoom
+    // scales them afterwards. Quietly, so that the zoom does not take this for a new page.
+    {
+        const QSignalBlocker quietly(document());
+        UnzoomIndentAndMargin(*document());
+    }
     return page;
+}
+
+// Measures the page the toolkit has just built in the view's document, its layout held back,
+// and puts in its place the page that says why when it is too costly to lay out; then lets the
+// document be laid out. Called by the toolkit once the page is built (textChanged), before the
+// view scrolls to an anchor or tells anyone of the new page.
+void THtmlView::MeasureHeldPage()
+{
+    if (heldPage_.isEmpty())
+        return;
+    const QString path = std::exchange(heldPage_, QString());
+    // Called from the toolkit's signal: nothing may escape from here, and nothing unmeasured
+    // is laid out.
+    const auto showInstead = [this, &path](const QString &reason, TPageTrouble trouble) {
+        try {
+            document()->setHtml(UnusablePageHtml(path, reason, trouble));
+        } catch (...) {
+            document()->clear();
+        }
+    };
+    try {
+        const std::string tooLarge = DocumentRefusal(MeasureDocument(*document()));
+        if (!tooLarge.empty())
+            showInstead(QString::fromStdString(tooLarge), TPageTrouble::Unusable);
+    } catch (const std::bad_alloc &) {
+        showInstead(QStringLiteral("There is not enough memory to show it."), TPageTrouble::OutOfMemory);
+    } catch (...) {
+        showInstead(QStringLiteral("It could not be read."), TPageTrouble::Unusable);
+    }
+    document()->setLayoutEnabled(true);
 }
 
 QVariant THtmlView::LoadPicture(const QUrl &name)
@@ -366,17 +422,6 @@ QVariant THtmlView::LoadPicture(const QUrl &name)
 }
 
 QVariant THtmlView::LoadStyleSheet(const QUrl &name)
-{
-    // Read once for the page's measured document and once more for the view's own.
-    const auto kept = styleSheetsOfPage_.constFind(name);
-    if (kept != styleSheetsOfPage_.constEnd())
-        return *kept;
-    const QVariant sheet = ReadCountedStyleSheet(name);
-    styleSheetsOfPage_.insert(name, sheet);
-    return sheet;
-}
-
-QVariant THtmlView::ReadCountedStyleSheet(const QUrl &name)
 {
     const std::string sheet = ReadStyleSheet(name);
     if (sheet.empty())

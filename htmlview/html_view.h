@@ -4,7 +4,6 @@
 #include "link_opener.h"
 #include "page_text.h"
 
-#include <QHash>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -60,9 +59,9 @@ protected:
 private:
     void FollowLink(const QUrl &link);
     QVariant LoadPage(const QUrl &name);
+    void MeasureHeldPage();
     QVariant LoadPicture(const QUrl &name);
     QVariant LoadStyleSheet(const QUrl &name);
-    QVariant ReadCountedStyleSheet(const QUrl &name);
     std::string ReadStyleSheet(const QUrl &name);
     void TrimLinkTargets();
 
@@ -74,9 +73,11 @@ private:
     int styleSheetsInPage_ = 0;
     qint64 styleSheetBytesInPage_ = 0;
     std::size_t styleRuleChecksInPage_ = 0;
-    QHash<QUrl, QVariant> styleSheetsOfPage_;
     // The page being read, against which its style sheets' imports are resolved.
     QUrl pageUrl_;
+    // The file of the page the toolkit is building in the view's document, its layout held back
+    // until the document is measured (MeasureHeldPage); empty when no page is held.
+    QString heldPage_;
 };
 
 // Whether a link may be followed inside a view: a file in the working folder's study/ or

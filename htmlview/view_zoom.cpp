@@ -123,6 +123,14 @@ void ScaleDocumentDefaults(QTextDocument &document, qreal factor)
 
 } // namespace
 
+void UnzoomIndentAndMargin(QTextDocument &document)
+{
+    if (!document.property(kOwnFont).isValid())
+        return;
+    document.setIndentWidth(document.property(kOwnIndent).toReal());
+    document.setDocumentMargin(document.property(kOwnMargin).toReal());
+}
+
 void ScaleDocument(QTextDocument &document, qreal factor)
 {
     ScaleDocumentDefaults(document, factor);

@@ -27,6 +27,11 @@ inline constexpr qreal kLargestZoomedLength = 4096;
 // from them, never from a scaled size.
 void ScaleDocument(QTextDocument &document, qreal factor);
 
+// Sets the document's indent width and margin back to the page's own, where a zoom has scaled
+// them: what a new page is built and measured with before its zoom is applied. The default
+// font stays as it is (the page's relative sizes are built from it).
+void UnzoomIndentAndMargin(QTextDocument &document);
+
 // Zooms a view with Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel, keeping the line at the top
 // of the view in place; each new page it shows is zoomed as the one before. The step holds
 // while the view lives.

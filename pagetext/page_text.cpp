@@ -344,15 +344,15 @@ std::string LayoutRefusal(const TLayoutCost &cost, const TLayoutLimits &limits)
         std::size_t limit;
         const char *what;
     } checks[] = {
-        {cost.deepestTableNesting, limits.deepestTableNesting, "tables nested too deep"},
-        {cost.deepestNesting, limits.deepestNesting, "elements nested too deep"},
+        {cost.deepestTableNesting, limits.deepestTableNesting, "too many tables inside one another"},
+        {cost.deepestNesting, limits.deepestNesting, "too many parts inside one another"},
         {cost.tableCells, limits.tableCells, "too many table cells"},
         {cost.listItems, limits.listItems, "too many list items"},
         {cost.pictures, limits.pictures, "too many pictures"},
-        {cost.elements, limits.elements, "too many elements"},
+        {cost.elements, limits.elements, "too many parts"},
         {cost.textBytes, limits.textBytes, "too much text inside tables"},
         {cost.styleSheets, limits.styleSheets, "too many style sheets"},
-        {cost.styleRuleUnits * cost.ancestorVisits, limits.styleRuleChecks, "style rules too many for its elements"},
+        {cost.styleRuleUnits * cost.ancestorVisits, limits.styleRuleChecks, "too many style rules for so many parts"},
     };
     for (const auto &check : checks)
         if (check.found > check.limit)

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -48,12 +48,38 @@ std::vector<std::string> Components(const std::string &path)
     return parts;
 }
 
+// Why the system refused a folder, in words a learner can act on: the system's own ("Not a
+// directory") say little to most.
+std::string Why(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "Oathmark may not open or change it";
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+        return "the disk is read-only";
+    case ENOTDIR:
+        return "a file stands where a folder belongs on the way to it";
+    case ELOOP:
+        return "a link there leads round in a circle";
+    case ENAMETOOLONG:
+        return "its name is too long";
+    case ENOENT:
+        return "a folder on the way to it is missing";
+    default:
+        return "the computer refused it (error " + std::to_string(error) + ")";
+    }
+}
+
 // A real folder (no links left in its path), and the user's.
 void CheckOwned(const std::string &folder, uid_t user)
 {
     struct stat status {};
     if (::lstat(folder.c_str(), &status) != 0)
-        throw TRecordError("The folder " + folder + " cannot be read: " + std::strerror(errno));
+        throw TRecordError("The folder " + folder + " cannot be read: " + Why(errno));
     if (!S_ISDIR(status.st_mode))
         throw TRecordError(folder + " is not a folder");
     if (status.st_uid != user)
@@ -70,7 +96,7 @@ TStateEnvironment ProcessStateEnvironment()
 std::string PrepareStateFolder(const TStateEnvironment &environment)
 {
     if (environment.home.empty() || environment.home[0] != '/')
-        throw TRecordError("There is no home folder to keep it in (HOME is not set)");
+        throw TRecordError("There is no home folder to keep your record in (HOME is not set)");
     const std::string home = RealPath(environment.home);
     if (home.empty())
         throw TRecordError("The home folder " + environment.home + " cannot be found");
@@ -87,20 +113,20 @@ std::string PrepareStateFolder(const TStateEnvironment &environment)
         struct stat status {};
         if (::lstat(next.c_str(), &status) != 0) {
             if (errno != ENOENT)
-                throw TRecordError("The folder " + next + " cannot be read: " + std::strerror(errno));
+                throw TRecordError("The folder " + next + " cannot be read: " + Why(errno));
             if (!Inside(at, home))
                 throw TRecordError("The state folder " + wanted + " lies outside the home folder " + home);
             CheckOwned(at, environment.user);
             if (::mkdir(next.c_str(), 0700) != 0 && errno != EEXIST)
-                throw TRecordError("The folder " + next + " cannot be made: " + std::strerror(errno));
+                throw TRecordError("The folder " + next + " cannot be made: " + Why(errno));
             // Made by us or by another window a moment ago: private either way, whatever the umask.
             CheckOwned(next, environment.user);
             if (::chmod(next.c_str(), 0700) != 0)
-                throw TRecordError("The folder " + next + " cannot be made private: " + std::strerror(errno));
+                throw TRecordError("The folder " + next + " cannot be made private: " + Why(errno));
         }
         at = RealPath(next);
         if (at.empty())
-            throw TRecordError("The folder " + next + " cannot be found: " + std::strerror(errno));
+            throw TRecordError("The folder " + next + " cannot be found: " + Why(errno));
     }
     if (!Inside(at, home) || at == home)
         throw TRecordError("The state folder " + wanted + " lies outside the home folder " + home);

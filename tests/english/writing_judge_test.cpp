@@ -147,6 +147,21 @@ TEST(WritingJudgeTest, ASpellingSoundsAsItIsSaid)
         EXPECT_EQ(SoundKey(spelling), sound) << spelling;
 }
 
+// A word written in two pieces is judged as the one word, slips and all; pieces that are a
+// number in digits, or a letter or two, are not a word cut in two.
+TEST(WritingJudgeTest, AWordInTwoPiecesIsJudgedWhole)
+{
+    ExpectVerdicts({
+        {"Thanksgiving is in November.", "Thanks givng is in November."},
+        {"Thanksgiving is in November.", "Tanks giving is in November."},
+        {"Congress meets in the capital.", "Con gres meets in the capital."},
+    }, true);
+    ExpectVerdicts({
+        {"Independence Day is in July.", "Independence Day is in 4 July."},
+        {"Congress meets in the capital.", "Congress meets in the x y."},
+    }, false);
+}
+
 TEST(WritingJudgeTest, NumbersAreSpeltInWords)
 {
     const std::vector<std::pair<std::pair<long, bool>, std::string>> rows{

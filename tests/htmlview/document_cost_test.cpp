@@ -35,45 +35,45 @@ private slots:
     {
         QTest::addColumn<QByteArray>("html");
         QTest::addColumn<QString>("refusal"); // empty: shown
-        const QString deep = QStringLiteral("tables nested too deep");
+        const QString deep = QStringLiteral("too many tables inside one another");
         QTest::newRow("table sections inside cells, 4 times") << QByteArray("<td><tfoot><p><td><tr><p><td").repeated(4) + ">x"
                                                               << deep;
         QTest::newRow("table sections inside cells, twice") << QByteArray("<td><tfoot><p><td><tr><p><td").repeated(2) + ">x"
                                                             << QString();
         QTest::newRow("a margin of 8,400,000 pixels") << QByteArray("<p style=\"margin-top:8400000px\">x</p>")
-                                                      << "a length too long";
+                                                      << "a space or size too large";
         QTest::newRow("a margin of 2,000 pixels") << QByteArray("<p style=\"margin-top:2000px\">x</p>") << QString();
         QTest::newRow("a padding in a cell") << QByteArray("<table><tr><td style=\"padding:9000000px\">x</table>")
-                                             << "a length too long";
-        QTest::newRow("an indent") << QByteArray("<p style=\"-qt-block-indent:300000\">x</p>") << "a length too long";
-        QTest::newRow("a text indent") << QByteArray("<p style=\"text-indent:9000000px\">x</p>") << "a length too long";
-        QTest::newRow("a picture's height") << QByteArray("<img src=x height=9000000>") << "a length too long";
-        QTest::newRow("a table's width") << QByteArray("<table width=9000000><tr><td>x</table>") << "a length too long";
+                                             << "a space or size too large";
+        QTest::newRow("an indent") << QByteArray("<p style=\"-qt-block-indent:300000\">x</p>") << "a space or size too large";
+        QTest::newRow("a text indent") << QByteArray("<p style=\"text-indent:9000000px\">x</p>") << "a space or size too large";
+        QTest::newRow("a picture's height") << QByteArray("<img src=x height=9000000>") << "a space or size too large";
+        QTest::newRow("a table's width") << QByteArray("<table width=9000000><tr><td>x</table>") << "a space or size too large";
         QTest::newRow("a table's width in percent") << QByteArray("<table width=900000%><tr><td>x</table>")
-                                                    << "a share too large";
-        QTest::newRow("a line height") << QByteArray("<p style=\"line-height:9000000px\">x</p>") << "a length too long";
-        QTest::newRow("a line height in percent") << QByteArray("<p style=\"line-height:90000%\">x</p>") << "a share too large";
-        QTest::newRow("letter spacing") << QByteArray("<p style=\"letter-spacing:9000000px\">x</p>") << "a length too long";
-        QTest::newRow("word spacing") << QByteArray("<p style=\"word-spacing:9000000px\">x y</p>") << "a length too long";
+                                                    << "a width or height too large";
+        QTest::newRow("a line height") << QByteArray("<p style=\"line-height:9000000px\">x</p>") << "a space or size too large";
+        QTest::newRow("a line height in percent") << QByteArray("<p style=\"line-height:90000%\">x</p>") << "a width or height too large";
+        QTest::newRow("letter spacing") << QByteArray("<p style=\"letter-spacing:9000000px\">x</p>") << "a space or size too large";
+        QTest::newRow("word spacing") << QByteArray("<p style=\"word-spacing:9000000px\">x y</p>") << "a space or size too large";
         QTest::newRow("a font of 30,000 pixels") << "<p style=\"font-size:30000px\">" + QByteArray("x ").repeated(1200) + "</p>"
-                                                 << "a font too large";
+                                                 << "letters too large";
         QTest::newRow("15,000 breaks at 600 pixels") << "<p style=\"line-height:600px\">" + QByteArray("<br>").repeated(15000)
-                                                     << "taller than can be laid out";
+                                                     << "a page too tall to lay out";
         QTest::newRow("15,000 breaks") << "<p>" + QByteArray("<br>").repeated(15000) << QString();
         QTest::newRow("letters of 200 pixels") << "<p style=\"font-size:200px\">" + QByteArray("x ").repeated(4000)
-                                               << "taller than can be laid out";
+                                               << "a page too tall to lay out";
         QTest::newRow("600 cells 9,000 pixels wide") << "<table><tr>" + QByteArray("<td width=9000>x").repeated(600)
-                                                     << "wider than can be laid out";
+                                                     << "a page too wide to lay out";
         QTest::newRow("1,999 floating tables")
             << QByteArray("<table style=\"float:left\"><tr><td>x</td></tr></table>").repeated(1999)
-            << "too many floating tables and pictures";
+            << "too many tables and pictures set beside the text";
         QTest::newRow("99 floating tables") << QByteArray("<table style=\"float:left\"><tr><td>x</td></tr></table>").repeated(99)
                                             << QString();
         QTest::newRow("6,500 distinct font sizes") << Numbered("<span style=\"font-size:1.%pt\">x</span>", 0, 6500)
-                                                   << "too many fonts";
+                                                   << "too many sizes and styles of letters";
         QTest::newRow("150 distinct font sizes") << Numbered("<span style=\"font-size:1.%pt\">x</span>", 0, 150) << QString();
         QTest::newRow("5,000 missing font families")
-            << Numbered("<span style=\"font-family:missing%\">x</span>", 0, 5000) << "too many font families";
+            << Numbered("<span style=\"font-family:missing%\">x</span>", 0, 5000) << "too many typefaces";
         QTest::newRow("20 font families") << Numbered("<span style=\"font-family:missing%\">x</span>", 0, 20) << QString();
     }
     void hostileShapesAreRefusedByTheDocument()

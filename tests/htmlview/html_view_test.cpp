@@ -88,6 +88,24 @@ private slots:
                                          .arg(advice, shownPath, reason));
     }
 
+    // GIVEN a visible view WHEN a page opens with the tag for which the toolkit shows it in a
+    // pop-up of its own, not in the view THEN it is measured all the same, and refused in the
+    // view when too costly to lay out (a font the reading of the markup leaves to the document).
+    void aPageTheToolkitWouldShowInAPopUpIsMeasuredToo()
+    {
+        TStudyFolder folder;
+        WriteFile(folder.Path(QStringLiteral("study/1.html")), "<p>Before</p>");
+        WriteFile(folder.Path(QStringLiteral("study/2.html")),
+                  "<qt type=\"detail\"><p style=\"font-size: 30000px\">x</p></qt>");
+        THtmlView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.Navigate(folder.Path(QStringLiteral("study/1.html")));
+        view.Navigate(folder.Path(QStringLiteral("study/2.html")));
+        QVERIFY2(view.toPlainText().contains(QStringLiteral("It is too complex to show: letters too large")),
+                 qPrintable(view.toPlainText()));
+    }
+
     void unusableContentIsNamedNotShown_data()
     {
         QTest::addColumn<QByteArray>("bytes");

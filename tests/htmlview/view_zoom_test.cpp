@@ -166,6 +166,27 @@ private slots:
         }
     }
 
+    // GIVEN a view at the largest zoom WHEN it shows a page indented as far as a page may be as
+    // written, and one indented further THEN the first is shown and the second refused: a page is
+    // measured at its own sizes, whatever the zoom makes of them afterwards.
+    void aPageIsMeasuredAtItsOwnSizesWhateverTheZoom()
+    {
+        const auto indented = [](int levels) {
+            return "<p style=\"-qt-block-indent: " + QByteArray::number(levels) + "\">Indented</p>";
+        };
+        WriteFile(QStringLiteral("study/within.html"), indented(200)); // 8,000 px as written, 24,000 zoomed
+        WriteFile(QStringLiteral("study/past.html"), indented(300));   // 12,000 px as written
+        view_->Navigate(Page("study/a.html"));
+        for (int i = 0; i < kLargestZoomStep; ++i)
+            Key(Qt::Key_Plus);
+        view_->Navigate(Page("study/within.html"));
+        QCOMPARE(view_->toPlainText(), QStringLiteral("Indented"));
+        QCOMPARE(view_->document()->indentWidth(), QTextDocument().indentWidth() * kZoomPercents.back() / 100);
+        view_->Navigate(Page("study/past.html"));
+        QVERIFY2(view_->toPlainText().contains(QStringLiteral("It is too complex to show: a space or size too large")),
+                 qPrintable(view_->toPlainText()));
+    }
+
     // GIVEN a page whose own sizes are as large as a page may set WHEN zoomed to the largest THEN
     // no font and no length passes the zoom's bounds.
     void aHostilePageStaysWithinBoundsAtTheLargestZoom()

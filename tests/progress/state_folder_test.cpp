@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +103,39 @@ TEST(StateFolder, WritesUnderNoHomeThatIsNotTheUsers)
         EXPECT_EQ(status, 0); // .local and .local/state are root's
     }
     EXPECT_FALSE(std::filesystem::exists(shared / ".local/state/oathmark"));
+}
+
+// GIVEN a folder on the way that the system refuses THEN the learner reads why in our words,
+// never the system's ("Not a directory"), and the folder it is about.
+TEST(StateFolder, SaysWhyInPlainWordsNotTheSystems)
+{
+    struct TCase {
+        const char *name;
+        std::function<void(TScratch &)> spoil;
+        const char *folder; // under the home
+        int systemError;
+        const char *plain;
+    };
+    const TCase cases[] = {
+        {"a file where a folder belongs", [](TScratch &home) { std::ofstream(home / ".local") << "x"; }, ".local",
+         ENOTDIR, "a file stands where a folder belongs"},
+        {"a link that leads to itself",
+         [](TScratch &home) {
+             std::filesystem::create_directories(home / ".local");
+             std::filesystem::create_directory_symlink(home / ".local/state", home / ".local/state");
+         },
+         ".local/state", ELOOP, "a link there leads round in a circle"},
+    };
+    for (const TCase &c : cases) {
+        TScratch home;
+        c.spoil(home);
+        const std::string refusal = RefusalOf({home.Path(), "", ::geteuid()});
+        EXPECT_NE(refusal.find(Real(home.Path()) + "/" + c.folder), std::string::npos) << c.name << ": " << refusal;
+        EXPECT_NE(refusal.find(c.plain), std::string::npos) << c.name << ": " << refusal;
+        EXPECT_EQ(refusal.find(std::strerror(c.systemError)), std::string::npos) << c.name << ": " << refusal;
+    }
+    // It says what it would keep there: the message around it may name answers or results.
+    EXPECT_EQ(RefusalOf({"", "", ::geteuid()}), "There is no home folder to keep your record in (HOME is not set)");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextToSpeech>
@@ -404,13 +405,21 @@ private slots:
                                                                       "and writing; the other pages still work."));
     }
 
-    void realFliteDictatesInItsClearestVoice()
+    // Speaking in full is dictation_sound_test's; here the sound server is one that is not there,
+    // as on a machine with no sound at all.
+    void realFliteDictatesInItsClearestVoiceAndASoundlessMachineIsTold()
     {
         if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
             QSKIP("The flite speech engine is not installed (Debian: qt6-speech-flite-plugin).");
-        QStringList errors;
+        const QTemporaryDir nowhere;
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        const auto restore = qScopeGuard([&] {
+            server.isNull() ? qunsetenv("PULSE_SERVER") : qputenv("PULSE_SERVER", server);
+        });
+        qputenv("PULSE_SERVER", QDir(nowhere.path()).filePath(QStringLiteral("no-server")).prepend(QStringLiteral("unix:")).toUtf8());
+        QList<TSpeechFailure> failures;
         auto speaker = TextToSpeechSpeakers(QStringLiteral(OATHMARK_SPEECH_MODULE_DIR), {QStringLiteral("flite")})(
-            [&](const TSpeechFailure &failure) { errors << failure.message; });
+            [&](const TSpeechFailure &failure) { failures << failure; });
         QVERIFY2(speaker->Unavailable().isEmpty(), qPrintable(speaker->Unavailable()));
         QTextToSpeech flite(QStringLiteral("flite"));
         QStringList names;
@@ -422,16 +431,15 @@ private slots:
         QCOMPARE(speaker->DictationVoice(), expected);
         qInfo("flite's voices: %s; dictation in \"%s\"", qPrintable(names.join(QStringLiteral(", "))),
               qPrintable(speaker->DictationVoice()));
-        // Where there is no sound device the engine fails after it was given the sentence; the
-        // speaker reports it and can be asked again.
+        // The engine fails after it was given the sentence, as a missing device; the speaker
+        // reports it, and asked again, reports it again.
         speaker->Dictate(Writing(0), true);
-        (void)QTest::qWaitFor([&] { return !errors.isEmpty(); }, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty(), 5000);
+        QCOMPARE(failures.first().trouble, TSpeechTrouble::NoSoundDevice);
+        QVERIFY(!speaker->Speaking());
+        const qsizetype before = failures.size();
         speaker->Say(Reading(0));
-        QTest::qWait(100);
-        if (errors.isEmpty())
-            qInfo("flite is speaking on a sound device here");
-        else
-            qInfo("no sound device: %s", qPrintable(errors.first()));
+        QTRY_VERIFY_WITH_TIMEOUT(failures.size() > before, 5000);
     }
 };
 

@@ -10,7 +10,10 @@
 #include "page_zoom.h"
 #include "interview_wording.h"
 #include "progress_pane.h"
+#include "scrolling_pane.h"
 #include "speech_recovery.h"
+#include "steady_text_height.h"
+#include "elided_label.h"
 #include "typed_text.h"
 #include "verdict_wording.h"
 #include "view_zoom.h"
@@ -24,15 +27,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace oathmark::ui {
 namespace {
+
+// What a screen reader calls the list of accepted answers.
+const QString kAnswersName = QStringLiteral("Accepted answers");
 
 // The typed answer as shown under the verdict: a pasted page is cut short on screen.
 constexpr qsizetype kLongestShownAnswer = 120;
@@ -53,12 +63,16 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &text)
     return button;
 }
 
-QLabel *Label(QWidget *parent, const char *name, const QFont &font, const QColor &color, const QString &text = {})
+template <typename T> T *Styled(T *label, const char *name, const QFont &font, const QColor &color)
 {
-    auto *label = Named(new QLabel(text, parent), name);
-    label->setFont(font);
+    Named(label, name)->setFont(font);
     SetColors(label, color);
     return label;
+}
+
+QLabel *Label(QWidget *parent, const char *name, const QFont &font, const QColor &color, const QString &text = {})
+{
+    return Styled(new QLabel(text, parent), name, font, color);
 }
 
 QFont FieldFont()
@@ -126,7 +140,7 @@ TInterviewPage::TInterviewPage(const TSeams &seams, TGuideOpener openGuide, QWid
 
     panes_ = Named(new QStackedWidget(this), "InterviewPanes");
     introPane_ = BuildIntroPane();
-    questionPane_ = BuildQuestionPane();
+    questionPane_ = ScrollingPane(BuildQuestionPane()); // it scrolls only when zoomed past the page
     endPane_ = BuildEndPane();
     for (QWidget *pane : {introPane_, questionPane_, endPane_})
         panes_->addWidget(pane);
@@ -215,9 +229,14 @@ QWidget *TInterviewPage::BuildQuestionPane()
     header->addWidget(progressText_);
     layout->addLayout(header);
 
+    // As tall as the longest question needs: whole, and the answer box stays put between them.
+    QStringList questions;
+    for (const data::TCivicsQuestion &question : data::CivicsQuestions2025())
+        questions << FromData(question.text);
     questionText_ = Label(pane, "QuestionText", PixelFont(QStringLiteral("Trebuchet MS"), 17, QFont::Bold), kDeepGreen);
     questionText_->setWordWrap(true);
     questionText_->setTextFormat(Qt::PlainText);
+    new TSteadyTextHeight(questionText_, questions);
     layout->addWidget(questionText_);
 
     auto *speech = new QHBoxLayout;
@@ -246,25 +265,42 @@ QWidget *TInterviewPage::BuildQuestionPane()
     answerRow->addWidget(showAnswerButton_);
     layout->addLayout(answerRow);
 
-    auto *verdictRow = new QHBoxLayout;
+    // The verdict on a line of its own, as tall as its longest wording needs at any zoom; what
+    // the learner said beside their count on the next, the count's room kept for its longest.
+    // The hint to type something stands where the verdict will, before it, leaving its room as it is.
+    auto *verdictPlace = new QStackedLayout;
+    verdictPlace->setStackingMode(QStackedLayout::StackAll);
     answerHint_ = Label(pane, "AnswerHint", FieldFont(), kMaroon, NothingTypedHint());
-    verdictRow->addWidget(answerHint_);
+    answerHint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     verdictText_ = Label(pane, "VerdictText", PixelFont(QStringLiteral("Verdana"), 14, QFont::Bold), kDeepGreen);
+    verdictText_->setWordWrap(true);
+    new TSteadyTextHeight(verdictText_, VerdictWordings());
+    verdictPlace->addWidget(answerHint_);
+    verdictPlace->addWidget(verdictText_);
+    layout->addLayout(verdictPlace);
+    auto *saidRow = new QHBoxLayout;
+    saidText_ = Styled(new TElidedLabel(pane), "SaidText", DefaultFont(), Qt::black);
+    new TSteadyTextHeight(saidText_, {QStringLiteral("You said")}); // its line, empty or not
     countText_ = Label(pane, "CountText", FieldFont(), kNavy);
-    saidText_ = Label(pane, "SaidText", DefaultFont(), Qt::black);
-    saidText_->setTextFormat(Qt::PlainText);
-    verdictRow->addWidget(verdictText_);
-    verdictRow->addWidget(countText_);
-    verdictRow->addWidget(saidText_, 1);
-    layout->addLayout(verdictRow);
+    new TSteadyTextHeight(countText_, CountWordings());
+    countText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int widestCount = 0;
+    for (const QString &count : CountWordings())
+        widestCount = std::max(widestCount, countText_->fontMetrics().horizontalAdvance(count));
+    countText_->setMinimumWidth(widestCount);
+    saidRow->addWidget(saidText_, 1);
+    saidRow->addWidget(countText_);
+    layout->addLayout(saidRow);
     reasonText_ = Label(pane, "ReasonText", DefaultFont(), Qt::black);
     reasonText_->setTextFormat(Qt::PlainText);
     reasonText_->setWordWrap(true);
     layout->addWidget(reasonText_);
 
-    answersView_ = ReadOnlyView(pane, "AnswersView", QStringLiteral("Accepted answers"));
+    answersView_ = ReadOnlyView(pane, "AnswersView", kAnswersName);
     answersView_->setTabChangesFocus(true);
     answersView_->setMinimumHeight(48);
+    // It takes the room left, and asks for none more: the pane scrolls only when it must.
+    answersView_->setSizePolicy(answersView_->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     layout->addWidget(answersView_, 1);
 
     capitalRow_ = Named(new QWidget(pane), "CapitalRow");
@@ -455,9 +491,11 @@ void TInterviewPage::AskedAnew()
     nothingTyped_ = false;
     said_.clear();
     reason_.clear();
-    answerBox_->clear();
     Refresh();
+    // The focus first, then the box emptied: a reader that hears the box change while the
+    // focus is on its way takes the box as focused already, and leaves the new question unsaid.
     answerBox_->setFocus(Qt::OtherFocusReason);
+    answerBox_->clear();
     if (readEachBox_->isChecked())
         if (ISpeaker *speaker = Speaker())
             speaker->Say(questionText_->text());
@@ -600,13 +638,13 @@ void TInterviewPage::ShowQuestion()
     capitalRow_->setVisible(question.own == data::TOwnAnswer::Capital);
 
     answersView_->setVisible(own || answerShown_);
-    if (own || answerShown_) {
-        // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
-        const QString html = DatedAnswersHtml(question, today);
-        if (answersView_->property("shownHtml").toString() != html) {
-            answersView_->setHtml(html);
-            answersView_->setProperty("shownHtml", html);
-        }
+    // Set again only when it changes: an overrule keeps the list where the learner scrolled it.
+    // Set while still hidden, as the question is asked: a screen reader told of the list's text
+    // changing as the focus comes to it (Orca) takes it as focused already and says nothing.
+    const QString html = DatedAnswersHtml(question, today);
+    if (answersView_->property("shownHtml").toString() != html) {
+        answersView_->setHtml(html);
+        answersView_->setProperty("shownHtml", html);
     }
     ShowVerdict();
 }
@@ -623,6 +661,7 @@ void TInterviewPage::ShowVerdict()
         widget->setVisible(answerShown_);
     if (!answerShown_) {
         answersView_->setAccessibleDescription(QString());
+        answersView_->setAccessibleName(kAnswersName);
         return;
     }
 
@@ -638,17 +677,23 @@ void TInterviewPage::ShowVerdict()
 
     const bool typed = asked.verdict.has_value();
     saidText_->setVisible(typed);
-    saidText_->setText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
+    saidText_->SetFullText(QStringLiteral("You said: “%1”").arg(Elided(OnOneLine(said_))));
     saidText_->setAccessibleName(QStringLiteral("You said: ") + OnOneLine(said_));
 
     countRightButton_->setText(judged ? QStringLiteral("Count it &right") : QStringLiteral("I got it &right"));
     countWrongButton_->setText(judged ? QStringLiteral("Count it &wrong") : QStringLiteral("I got it &wrong"));
     nextButton_->setEnabled(asked.count != TCount::None);
     nextButton_->setText(GoOnCaption(run_.EndReached()));
-    const QString summary = count.isEmpty() ? verdict : verdict + QStringLiteral(". ") + count;
+    const bool verdictEnded = verdict.endsWith(QLatin1Char('?')) || verdict.endsWith(QLatin1Char('.'));
+    const QString summary = count.isEmpty() ? verdict : verdict + QLatin1String(verdictEnded ? " " : ". ") + count;
     for (QPushButton *button : {countRightButton_, countWrongButton_, nextButton_})
         button->setAccessibleDescription(summary);
-    answersView_->setAccessibleDescription(nextButton_->isEnabled() ? summary : CountYourselfCue(summary + QLatin1Char('.')));
+    const bool ended = summary.endsWith(QLatin1Char('?')) || summary.endsWith(QLatin1Char('.'));
+    const QString cue = nextButton_->isEnabled() ? summary : CountYourselfCue(ended ? summary : summary + QLatin1Char('.'));
+    answersView_->setAccessibleDescription(cue);
+    // Where the learner must count it, in the name as well: a reader says a read-only text's
+    // name and role on the focus, and may leave its description unsaid.
+    answersView_->setAccessibleName(nextButton_->isEnabled() ? kAnswersName : kAnswersName + QStringLiteral(": ") + cue);
 }
 
 void TInterviewPage::ShowEnd()

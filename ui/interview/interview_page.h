@@ -24,6 +24,7 @@ class QUrl;
 
 namespace oathmark::ui {
 
+class TElidedLabel;
 class TProgressPane;
 
 // The "2025 Interview" page: rehearses the 2025 civics test one question at a time. The learner
@@ -120,7 +121,7 @@ private:
     QLabel *answerHint_;
     QLabel *verdictText_;
     QLabel *countText_;
-    QLabel *saidText_;
+    TElidedLabel *saidText_;
     QLabel *reasonText_; // why, when one word refuses the answer
     QString reason_;
     QTextBrowser *answersView_;

@@ -32,6 +32,41 @@ QString CountWording(const TAskedQuestion &asked)
     return {};
 }
 
+namespace {
+
+// Each verdict the judge may give, or none, with each count the learner may choose.
+QList<TAskedQuestion> EveryAnswerState()
+{
+    QList<TAskedQuestion> states;
+    const std::optional<TVerdict> verdicts[] = {std::nullopt, TVerdict::Accepted, TVerdict::NotAccepted,
+                                                TVerdict::NotSure, TVerdict::OwnAnswer};
+    for (const std::optional<TVerdict> &verdict : verdicts)
+        for (const TCount count : {TCount::None, TCount::Right, TCount::Wrong})
+            states.append(TAskedQuestion{0, verdict, count});
+    return states;
+}
+
+} // namespace
+
+QStringList VerdictWordings()
+{
+    QStringList texts;
+    for (const TAskedQuestion &asked : EveryAnswerState())
+        texts.append(VerdictWording(asked).text);
+    texts.removeDuplicates();
+    return texts;
+}
+
+QStringList CountWordings()
+{
+    QStringList texts;
+    for (const TAskedQuestion &asked : EveryAnswerState())
+        texts.append(CountWording(asked));
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    return texts;
+}
+
 QString ReasonWording(const QString &reason)
 {
     return reason.isEmpty() ? QString() : QStringLiteral("Why: ") + reason;

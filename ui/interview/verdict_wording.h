@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace oathmark::ui {
 
@@ -20,6 +21,10 @@ TVerdictWording VerdictWording(const TAskedQuestion &asked);
 // What the learner's choice says after a verdict: "You counted it right." after an overrule,
 // "Counted right." where the judge left the count to them; empty otherwise.
 QString CountWording(const TAskedQuestion &asked);
+
+// Every text the two above may give, for the room they keep.
+QStringList VerdictWordings();
+QStringList CountWordings();
 
 // The judge's reason as the page shows it, under the verdict: "Why: ..." or nothing.
 QString ReasonWording(const QString &reason);

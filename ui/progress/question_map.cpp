@@ -88,6 +88,10 @@ TMapSquare::TMapSquare(int question, bool marked, QWidget *parent)
 
 void TMapSquare::SetStanding(progress::TStanding standing, const QString &name)
 {
+    // Only what changed: the toolkit tells a screen reader of every name it is given, changed
+    // or not, and a reader told of 128 squares at each answer falls behind the page.
+    if (standing == standing_ && name == accessibleName())
+        return;
     standing_ = standing;
     setAccessibleName(name);
     setToolTip(name);

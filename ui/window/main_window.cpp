@@ -22,13 +22,19 @@
 namespace oathmark::ui {
 namespace {
 
-// Tabs drawn as flat buttons: no frame, the front tab sunken.
-constexpr const char *kFlatTabs = R"(
-QTabBar::tab { background: transparent; border: 1px solid transparent; padding: 2px 8px; margin: 1px 2px; }
-QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark) palette(light); }
-QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light) palette(dark); background: palette(midlight); }
+// Tabs drawn as flat buttons: no frame, the front tab sunken; in the page's colours (a style
+// sheet reads a palette once, as it is set).
+QString FlatTabs(const QPalette &page)
+{
+    return QStringLiteral(R"(
+QTabBar::tab { background: transparent; border: 1px solid transparent; padding: 2px 8px; margin: 1px 2px; color: %4; }
+QTabBar::tab:hover { border-color: %1 %2 %2 %1; }
+QTabBar::tab:selected { border-color: %2 %1 %1 %2; background: %3; }
 QTabBar::tab:focus { text-decoration: underline; }
-)";
+)")
+        .arg(page.color(QPalette::Light).name(), page.color(QPalette::Dark).name(), page.color(QPalette::Midlight).name(),
+             page.color(QPalette::WindowText).name());
+}
 
 } // namespace
 
@@ -58,7 +64,7 @@ TForm1::TForm1(const TSeams &seams, QWidget *parent)
     pageControl1_->setGeometry(4, 3, 748, 422);
     pageControl1_->setDocumentMode(true);
     pageControl1_->tabBar()->setDrawBase(false);
-    pageControl1_->tabBar()->setStyleSheet(QString::fromLatin1(kFlatTabs));
+    UsePagePalette(); // the tabs' too, now that they are there
 
     studyPage_ = new TStudyPage(seams);
     practicePage_ = new TPracticePage(seams);
@@ -91,6 +97,12 @@ void TForm1::UsePagePalette()
     QPalette buttonFace = PagePalette(QApplication::palette());
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
+    // A widget with a style sheet of its own takes the desktop's palette, not its parent's: the
+    // flat tabs are given the page's.
+    if (pageControl1_) {
+        pageControl1_->tabBar()->setPalette(buttonFace);
+        pageControl1_->tabBar()->setStyleSheet(FlatTabs(buttonFace));
+    }
 }
 
 void TForm1::changeEvent(QEvent *event)

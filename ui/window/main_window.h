@@ -57,7 +57,7 @@ private:
     void UsePagePalette();
 
     QScrollArea *scroller_;
-    QTabWidget *pageControl1_;
+    QTabWidget *pageControl1_ = nullptr;
     TStudyPage *studyPage_;
     TPracticePage *practicePage_;
     TDeferredPage *testPage_;

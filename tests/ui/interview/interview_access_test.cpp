@@ -140,9 +140,15 @@ private slots:
         // What to do is said where the focus is.
         QVERIFY2(Said(QApplication::focusWidget(), QAccessible::Description).contains(QStringLiteral("right or wrong")),
                  qPrintable(Focus() + QLatin1Char(' ') + Said(QApplication::focusWidget(), QAccessible::Description)));
+        // In its name too: a reader says a read-only text's name and role, and not always more.
+        QVERIFY2(Said(QApplication::focusWidget(), QAccessible::Name).contains(QStringLiteral("right or wrong")),
+                 qPrintable(Focus() + QLatin1Char(' ') + Said(QApplication::focusWidget(), QAccessible::Name)));
+        QVERIFY(!Said(QApplication::focusWidget(), QAccessible::Name).contains(QStringLiteral("?.")));
         Press(Qt::Key_W, Qt::AltModifier);
         QCOMPARE(Page().Text("Progress"), QStringLiteral("0 right, 1 wrong — question 1 of up to 20"));
         QCOMPARE(Focus(), QStringLiteral("NextButton"));
+        QVERIFY2(!Said(QApplication::focusWidget(), QAccessible::Description).contains(QStringLiteral("?.")),
+                 qPrintable(Said(QApplication::focusWidget(), QAccessible::Description)));
         Press(Qt::Key_Return);
         QCOMPARE(Page().ShownQuestion(), 4);
     }

@@ -283,6 +283,7 @@ private slots:
         Start2025({48}); // 22 accepted answers
         Type(QStringLiteral("Texas"));
         Press(Qt::Key_Return);
+        QCoreApplication::processEvents(); // laid out, as the learner sees it before scrolling
         QScrollBar *scroll = Page().Find<QTextBrowser>("AnswersView")->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
         scroll->setValue(scroll->maximum());

@@ -28,9 +28,10 @@ export PULSE_RUNTIME_PATH="$folder/runtime" PULSE_STATE_PATH="$folder/home"
 if ! command -v pulseaudio >/dev/null 2>&1; then
   export OATHMARK_NULL_SINK_TROUBLE="The sound server is not installed (Debian: pulseaudio), so there is no null sink to speak to."
 else
-  # -n: no default set-up, only the two modules named here; no dbus, realtime or idle exit.
+  # -n: no default set-up, only the two modules named here; no realtime, idle exit or shared
+  # memory (a container may have little), the sound going through the socket.
   HOME="$folder/home" XDG_RUNTIME_DIR="$folder/runtime" \
-    pulseaudio -n --daemonize=no --use-pid-file=no --system=no --exit-idle-time=-1 \
+    pulseaudio -n --daemonize=no --use-pid-file=no --system=no --exit-idle-time=-1 --disable-shm=yes \
       --realtime=no --high-priority=no --log-target=file:"$folder/server.log" \
       -L "module-null-sink sink_name=nowhere" \
       -L "module-native-protocol-unix socket=$folder/runtime/native auth-anonymous=1" &

@@ -13,6 +13,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace oathmark;
@@ -225,6 +226,30 @@ private slots:
                                                            .arg(m.ratio, 0, 'f', 2)
                                                            .arg(m.least, 0, 'f', 1)));
             }
+        }
+    }
+
+    // GIVEN a light and a dark desktop palette WHEN the window is shown THEN each tab's caption,
+    // the front one and the others, reads at 4.5 : 1 on what the tab is drawn on.
+    void theTabsReadInALightAndADarkPalette()
+    {
+        for (const QPalette &palette : {DesktopLightPalette(), DarkPalette()}) {
+            QApplication::setPalette(palette);
+            oathmark::test::TTestSeams seams;
+            TForm1 form(seams.Seams());
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QTabBar *tabs = form.PageControl()->tabBar();
+            const QImage drawn = form.grab().toImage(); // as shown: the tabs draw no ground of their own
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QRect tab(tabs->mapTo(&form, tabs->tabRect(i).topLeft()), tabs->tabRect(i).size());
+                const QColor ground = drawn.pixelColor(tab.left() + 4, tab.top() + 4);
+                const double ratio = ContrastRatio(MostDistinct(drawn, tab.adjusted(4, 4, -4, -4), ground), ground);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1, palette window %2: %3 : 1")
+                                                      .arg(tabs->tabText(i), palette.color(QPalette::Window).name())
+                                                      .arg(ratio, 0, 'f', 2)));
+            }
+            form.hide();
         }
     }
 };

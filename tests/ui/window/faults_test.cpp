@@ -567,17 +567,17 @@ private slots:
         // Markup read as the toolkit reads it.
         QTest::newRow("tables after a blank after <") << "answers/1.html" << "file"
                                                       << Repeated("< table><tr><td>", 24) + "x" << none
-                                                      << "It is too complex to show: tables nested too deep";
+                                                      << "It is too complex to show: too many tables inside one another";
         QTest::newRow("tables after a quote that starts no value")
             << "answers/1.html" << "file" << "<p title=a\"b>" + Repeated("<table><tr><td>", 24) + "x" << none
-            << "It is too complex to show: tables nested too deep";
+            << "It is too complex to show: too many tables inside one another";
         QTest::newRow("tables in a text area") << "answers/1.html" << "file"
                                                << "<textarea>" + Repeated("<table><tr><td>", 24) + "x" << none
-                                               << "It is too complex to show: tables nested too deep";
+                                               << "It is too complex to show: too many tables inside one another";
         QTest::newRow("60,000 tags of an odd name") << "answers/1.html" << "file" << Repeated("<_>", 60000) << none
-                                                    << "It is too complex to show: elements nested too deep";
+                                                    << "It is too complex to show: too many parts inside one another";
         QTest::newRow("19,000 options never closed") << "answers/1.html" << "file" << Repeated("<option>o", 19000)
-                                                     << none << "It is too complex to show: elements nested too deep";
+                                                     << none << "It is too complex to show: too many parts inside one another";
         QTest::newRow("a grid made huge by cells that span")
             << "answers/1.html" << "file" << "<table><tr><td colspan=2000>x" + Repeated("<tr><td>y", 200) << none
             << "It is too complex to show: too many table cells";
@@ -588,36 +588,36 @@ private slots:
         // than the markup reads (317 bytes once blocked the window for a minute).
         QTest::newRow("table sections inside cells as the first guide")
             << "study/1.html" << "file" << Repeated("<td><tfoot><p><td><tr><p><td", 11) << none
-            << "It is too complex to show: tables nested too deep";
+            << "It is too complex to show: too many tables inside one another";
         QTest::newRow("table sections inside cells as an answer")
             << "answers/1.html" << "file" << Repeated("<td><thead><p><td><tr><p><td", 11) << none
-            << "It is too complex to show: tables nested too deep";
+            << "It is too complex to show: too many tables inside one another";
         // Lengths past what the toolkit lays out: the window would never appear.
         QTest::newRow("a margin of 8,400,000 pixels as the first guide")
             << "study/1.html" << "file" << QByteArray("<p style=\"margin-top:8400000px\">x</p>") << none
-            << "It is too complex to show: a length too long";
+            << "It is too complex to show: a space or size too large";
         QTest::newRow("15,000 breaks at 600 pixels")
             << "study/1.html" << "file" << "<p style=\"line-height:600px\">" + Repeated("<br>", 15000) << none
-            << "It is too complex to show: taller than can be laid out";
+            << "It is too complex to show: a page too tall to lay out";
         QTest::newRow("1,200 letters at 30,000 pixels")
             << "study/1.html" << "file" << "<p style=\"font-size:30000px\">" + Repeated("x ", 1200) << none
-            << "It is too complex to show: a font too large";
+            << "It is too complex to show: letters too large";
         // Costs the toolkit pays for what no other limit counts.
         QTest::newRow("6,500 spans of distinct font sizes")
             << "answers/1.html" << "file" << Numbered("<b style=font-size:1.%pt>x</b>", 0, 6500) << none
-            << "It is too complex to show: too many fonts";
+            << "It is too complex to show: too many sizes and styles of letters";
         QTest::newRow("a rule of 15,000 attribute selectors")
             << "answers/1.html" << "file" << "<style>" + Repeated("[a]", 15000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000) << none
-            << "It is too complex to show: style rules too many";
+            << "It is too complex to show: too many style rules";
         QTest::newRow("8,000 chained class selectors")
             << "answers/1.html" << "file" << "<style>" + Repeated(".a", 8000) + " { color: red }</style>" + Repeated("<p>x</p>", 2000) << none
-            << "It is too complex to show: style rules too many";
+            << "It is too complex to show: too many style rules";
         QTest::newRow("1,999 floating tables")
             << "answers/1.html" << "file" << Repeated("<table style=\"float:left\"><tr><td>x</td></tr></table>", 1999)
-            << none << "It is too complex to show: too many floating";
+            << none << "It is too complex to show: too many tables and pictures set beside";
         QTest::newRow("5,000 missing font families")
             << "answers/1.html" << "file" << Numbered("<span style=\"font-family:missing%\">x</span>", 0, 5000) << none
-            << "It is too complex to show: too many font families";
+            << "It is too complex to show: too many typefaces";
     }
     void hostilePagesNeitherBlockNorExhaust()
     {
