@@ -4,7 +4,8 @@
 //
 // Properties checked on every input short enough that the additions below stay within the
 // judged part:
-//   - filler never changes a verdict: "well, " before the answer, " um" after it;
+//   - filler never changes a verdict: "well, " before the answer, " um" after it and " um" before
+//     its first space;
 //   - a wrong unit never turns a refusal into an acceptance: " weeks" after a refused answer is
 //     refused, and " 6 weeks" after any answer is never accepted (no answer counts weeks);
 //   - case never matters, nor punctuation other than the separators of a list: a "!" after it,
@@ -63,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("filler before the answer changed the verdict", question, typed);
     if (judge(typed + " um") != verdict)
         Fail("filler after the answer changed the verdict", question, typed);
+    if (const std::size_t space = typed.find(' '); space != std::string::npos &&
+        judge(typed.substr(0, space) + " um" + typed.substr(space)) != verdict)
+        Fail("filler inside the answer changed the verdict", question, typed);
 
     if (verdict != TVerdict::Accepted && judge(typed + " weeks") == TVerdict::Accepted)
         Fail("a unit turned a refusal into an acceptance", question, typed);

@@ -2,6 +2,7 @@
 #include "answer_tokens.h"
 
 #include "number_words.h"
+#include "word_forms.h"
 
 #include <array>
 #include <unordered_map>
@@ -79,6 +80,16 @@ bool TakesAbbreviationDot(std::string_view word)
     static const std::unordered_set<std::string_view> words = {"mr", "mrs", "ms", "dr", "jr", "sr", "st",
                                                                "vs", "etc", "gen", "pres", "govt", "dept"};
     return word.size() == 1 || words.contains(word);
+}
+
+// The sounds a speaker makes while thinking ("um", "uh", "er", "hmm"; not "oh", a zero in
+// "nineteen oh five") are no words, so none is kept: no rule that reads the word after another,
+// or the last word, ever sees one, and a list's number needs an item after them ("6. um" is six).
+bool IsHesitation(std::string_view word)
+{
+    static const std::unordered_set<std::string_view> sounds = {"um",  "umm", "ummm", "uhm", "uh",  "uhh", "er",
+                                                                "erm", "err", "hmm",  "hm",  "mm",  "ah"};
+    return sounds.contains(word);
 }
 
 constexpr std::array<std::string_view, 12> kMonths = {"january", "february", "march",     "april",
@@ -159,6 +170,8 @@ private:
             }
         }
         i_ = j;
+        if (IsHesitation(word))
+            return;
         if (AllDigits(word) && TryDate(word))
             return;
         if (AllDigits(word) && TryListMarker(word))
@@ -210,8 +223,7 @@ private:
         std::size_t j = i_ + 1;
         if (At(j) != ' ' && At(j) != '\n')
             return false;
-        while (At(j) == ' ' || At(j) == '\n')
-            ++j;
+        j = PastSpaceAndFiller(j);
         if (!IsLetter(At(j)))
             return false;
         if (!pieceStart_)
@@ -219,6 +231,23 @@ private:
         lastMarker_ = number;
         i_ += 1;
         return true;
+    }
+
+    // Where the item after a list's number starts: past spaces, commas and filler ("1. well, the
+    // Constitution"). A number with only filler after it ("6. um") numbers nothing.
+    std::size_t PastSpaceAndFiller(std::size_t k) const
+    {
+        while (true) {
+            while (At(k) == ' ' || At(k) == '\n' || At(k) == ',')
+                ++k;
+            std::size_t end = k;
+            while (IsWordChar(At(end)))
+                ++end;
+            const std::string_view word = text_.substr(k, end - k);
+            if (word.empty() || (!IsHesitation(word) && !IsStopWord(word)))
+                return k;
+            k = end;
+        }
     }
 
     void Emit(std::string_view word, bool expandShorthand)

@@ -584,6 +584,10 @@ TCompiledQuestion CompileQuestion(const data::TCivicsQuestion &question, const T
             compiled.questionConcepts |= Concepts(Stem(token.text)) & ~NegationConcept();
         }
     }
+    for (const TToken &token : TokensOf(question.note)) {
+        if (token.kind == TTokenKind::Number && !token.wordOne)
+            compiled.noteNumbers.insert(token.value);
+    }
     const int countWord = CountWord(question);
     const TCompileContext accepted{vocabulary, compiled.questionStems, compiled.questionNumbers, countWord,
                                    question.itemsNeeded, false};

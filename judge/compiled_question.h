@@ -88,6 +88,9 @@ struct TCompiledQuestion {
     // Every word and number of its accepted answers: beside an answer they state no other fact.
     std::unordered_set<std::string> answerStems;
     std::unordered_set<long long> answerNumbers;
+    // The numbers its notes name ("ratified in 1868"): true of what it asks about, so a learner who
+    // adds one states no wrong fact. Any other year or count still does.
+    std::unordered_set<long long> noteNumbers;
     // Every word of the question and its answers as written, small words too ("only", "some"):
     // a word the learner shares with them changes no name.
     std::unordered_set<std::string> allWords;

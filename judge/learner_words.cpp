@@ -122,7 +122,8 @@ TLearnerWord LearnWord(const TCompiledQuestion &question, const TVocabulary &voc
         const bool inQuestion = std::find(question.questionNumbers.begin(), question.questionNumbers.end(),
                                           token.value) != question.questionNumbers.end();
         learner.neutral = (token.wordOne && !token.ordinal) || inQuestion;
-        learner.strong = !learner.neutral && !question.answerNumbers.contains(token.value);
+        learner.strong = !learner.neutral && !question.answerNumbers.contains(token.value) &&
+                         !question.noteNumbers.contains(token.value);
         return learner;
     }
     const bool ofQuestion =

@@ -135,6 +135,19 @@ TEST(Tokenise, DropsTheNumbersOfATypedList)
         {"1) Liberty\n2) Equality", "liberty , equality"},
         {"27.", "#27"},
         {"27. ", "#27"},
+        {"1. um Liberty 2. well, Equality", "liberty , well , equality"},
+    });
+}
+
+TEST(Tokenise, KeepsNoHesitationSoundAndNumbersNoItemOfFillerAlone)
+{
+    // Found by judge_properties_fuzz: "6. um" read as the number of an item and dropped.
+    ExpectShown({
+        {"the um Constitution uh", "the constitution"},
+        {"hmm, er, 27", "#27"},
+        {"6. um", "#6"},
+        {"6. well", "#6 , well"},
+        {"6. uh, I think", "#6 , i think"},
     });
 }
 

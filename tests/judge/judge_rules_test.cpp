@@ -299,6 +299,20 @@ TEST(JudgeRules, WhoseOrWhichAfterTheAnswerIsForTheLearnerToJudge)
     });
 }
 
+TEST(JudgeRules, AYearOrCountTheQuestionsNotesNameIsTrueOfItAnyOtherIsAnotherFact)
+{
+    ExpectRows({
+        {87, "he wrote the Declaration of Independence in 1776", R::Accepted},
+        {87, "he wrote the Declaration of Independence in 1787", R::OtherFact},
+        {97, "the 14th amendment of 1868", R::Accepted},
+        {97, "the 14th amendment of 1865", R::OtherFact},
+        {97, "the 14th amendment in 1868 weeks", R::OtherFact},
+        {115, "terrorists took over four planes", R::Accepted},
+        {115, "terrorists took over five planes", R::OtherFact},
+        {115, "terrorists took over four planes in 2002", R::OtherFact},
+    });
+}
+
 TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
 {
     // Found by judge_properties_fuzz: filler before a leading "or" made the next item a guess.
@@ -306,6 +320,21 @@ TEST(JudgeRules, AnOrBesideFillerAloneIsNoHedge)
         {2, "well, or blah, the Constitution", R::Accepted},
         {2, "blah, the Constitution", R::Accepted},
         {2, "the Constitution or blah", R::Hedge},
+    });
+}
+
+TEST(JudgeRules, FillerAnywhereChangesNoVerdict)
+{
+    // Found by judge_properties_fuzz: filler after a number took it for the number of a list's
+    // item, so the wrong fact went unheard.
+    ExpectRows({
+        {57, "John G. Roberts, 6.", R::OtherFact},
+        {57, "John G. Roberts, 6. um", R::OtherFact},
+        {57, "John G. Roberts, 6. well", R::OtherFact},
+        {57, "John G. Roberts, 6. uh, I think", R::OtherFact},
+        {57, "um, John uh Roberts hmm", R::Accepted},
+        {53, "nine um states", R::OtherUnit},
+        {57, "1. um John Roberts", R::Accepted},
     });
 }
 
