@@ -171,6 +171,51 @@ private slots:
         QVERIFY(ScreenReaderHears().contains(QStringLiteral("Passed: the reading test, at sentence 2 of 3.")));
     }
 
+    // Each step moves the focus straight to the control that says what happened: a control hidden
+    // or disabled while it has the focus hands it on to its neighbours first, and a screen reader
+    // then says each of them, or nothing at all where the focus lands.
+    void eachStepTakesTheFocusStraightToWhereItIsSaid()
+    {
+        OpenPage();
+        QStringList path;
+        const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, page_, [&path](QWidget *, QWidget *now) {
+            path << (now ? now->objectName() : QStringLiteral("nothing"));
+        });
+        const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+        const auto step = [&](auto &&press) {
+            path.clear();
+            press();
+            return path;
+        };
+        const auto description = [] {
+            return QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Description);
+        };
+
+        QCOMPARE(step([] { Press(Qt::Key_U, Qt::AltModifier); }), QStringList{QStringLiteral("ReadAllButton")});
+        QCOMPARE(description(), QStringLiteral("Reading test: sentence 1 of 3. ") + Text("RuleLine"));
+        QCOMPARE(step([] { Press(Qt::Key_O, Qt::AltModifier); }), QStringList{QStringLiteral("NextButton")});
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("ReadAllButton")});
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("HearButton")}); // passed
+        QCOMPARE(description(), QStringLiteral("Passed: the reading test, at sentence 2 of 3."));
+
+        QCOMPARE(step([this] {
+                     Find<QWidget>("WritingButton")->setFocus();
+                     Press(Qt::Key_Space);
+                 }),
+                 (QStringList{QStringLiteral("WritingButton"), QStringLiteral("AnswerBox")}));
+        QCOMPARE(description(), QStringLiteral("Sentence 1 of 3: type what you hear. ") + Text("RuleLine"));
+        Type(QStringLiteral("Lincoln"));
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("NextButton")});
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("AnswerBox")});
+        QVERIFY(description().startsWith(QStringLiteral("Sentence 2 of 3: type what you hear. ")));
+        Type(QStringLiteral("Lincoln"));
+        QCOMPARE(step([this] {
+                     Find<QWidget>("CheckButton")->setFocus();
+                     Press(Qt::Key_Space);
+                 }),
+                 (QStringList{QStringLiteral("CheckButton"), QStringLiteral("NextButton")}));
+    }
+
     void readingIsNotPassedAfterThreeMissed()
     {
         OpenPage();

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,13 @@ protected:
 private:
     enum class TMode { None, Reading, Writing };
 
-    void ShowSentence();
+    struct TShown {
+        QWidget *widget;
+        bool visible;
+        bool enabled;
+    };
+    void ShowSentence(QWidget *focus = nullptr);
+    void ShowThenFocus(std::initializer_list<TShown> shown, QWidget *focus);
     void ReadingAnswered(bool right);
     void CheckWriting();
     void Next();
