@@ -216,6 +216,28 @@ private slots:
                  (QStringList{QStringLiteral("CheckButton"), QStringLiteral("NextButton")}));
     }
 
+    // A screen reader told of the caret moving in the answer box before the focus reaches it takes
+    // the box as reached, and says nothing when the focus comes.
+    void goingOnTheAnswerBoxHasTheFocusBeforeItsTextChanges()
+    {
+        OpenPage();
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
+        Type(QStringLiteral("Lincoln"));
+        Press(Qt::Key_Return); // checks: the focus is on Next sentence
+        auto *box = Find<QLineEdit>("AnswerBox");
+        QStringList emptied; // whether the box was focused, as a screen reader is told, each time its text changed
+        const QMetaObject::Connection watch = connect(box, &QLineEdit::textChanged, page_, [box, &emptied] {
+            emptied << (QAccessible::queryAccessibleInterface(box)->state().focused ? QStringLiteral("focused")
+                                                                                  : QStringLiteral("not focused"));
+        });
+        const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+        Press(Qt::Key_Return); // goes on
+        QCOMPARE(Focus(), QStringLiteral("AnswerBox"));
+        QVERIFY(box->text().isEmpty());
+        QCOMPARE(emptied, QStringList{QStringLiteral("focused")});
+    }
+
     void readingIsNotPassedAfterThreeMissed()
     {
         OpenPage();

@@ -220,8 +220,6 @@ void TEnglishPage::ShowSentence(QWidget *focus)
     ISpeaker *speaker = writing ? Speaker() : nullptr;
     const bool canSpeak = speaker && speaker->Unavailable().isEmpty();
     SetText(speechNote_, writing && !canSpeak ? NoDictationNote(speaker ? speaker->Unavailable() : QString()) : QString());
-    answer_->clear();
-    answer_->setReadOnly(false);
     // Where the focus lands, the screen reader says the sentence's number and the rule.
     readAll_->setAccessibleDescription(reading ? title_->text() + QStringLiteral(". ") + rule : QString());
     answer_->setAccessibleDescription(
@@ -249,6 +247,10 @@ void TEnglishPage::ShowSentence(QWidget *focus)
                    {differences_, false, true},
                    {next_, false, true}},
                   focus);
+    // Emptied once it has the focus: a screen reader told of a caret moving in a box it is not
+    // on takes the box as reached, and then says nothing when the focus does reach it.
+    answer_->clear();
+    answer_->setReadOnly(false);
 }
 
 // Shows and enables first, moves the focus, then hides and disables: a focused control hidden or
