@@ -214,6 +214,11 @@ private slots:
                      Press(Qt::Key_Space);
                  }),
                  (QStringList{QStringLiteral("CheckButton"), QStringLiteral("NextButton")}));
+        Press(Qt::Key_Return);
+        Type(QStringLiteral("Lincoln"));
+        // The last verdict: the focus leaves the box, so that it is said.
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("WritingButton")});
+        QVERIFY(description().startsWith(QStringLiteral("Not passed: the writing test, no sentence of three right. Not passed. ")));
     }
 
     // A screen reader told of the caret moving in the answer box before the focus reaches it takes
@@ -295,8 +300,12 @@ private slots:
         Press(Qt::Key_Return);
         QCOMPARE(Text("VerdictText"), QStringLiteral("Passed"));
         QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the writing test, at sentence 2 of 3."));
-        Press(Qt::Key_Return); // the test is over: nothing more is dictated
+        // The test is over: the focus is where the verdict is said, and Enter goes on to another.
+        QCOMPARE(Focus(), QStringLiteral("WritingButton"));
         QCOMPARE(seams_->speech.said.size(), 4);
+        Press(Qt::Key_Return);
+        QCOMPARE(Text("TestTitle"), QStringLiteral("Writing test: sentence 1 of 3"));
+        QCOMPARE(seams_->speech.said.size(), 5);
     }
 
     void writingIsNotPassedAfterThreeWrong()
@@ -308,7 +317,8 @@ private slots:
             Type(QStringLiteral("Lincoln"));
             QTest::mouseClick(Find<QAbstractButton>("CheckButton"), Qt::LeftButton);
             QCOMPARE(Text("VerdictText"), QStringLiteral("Not passed"));
-            Press(Qt::Key_Return);
+            if (k < 2)
+                Press(Qt::Key_Return); // Next sentence
         }
         QCOMPARE(Text("TestTitle"), QStringLiteral("Not passed: the writing test, no sentence of three right."));
         QCOMPARE(seams_->speech.said.size(), 3);

@@ -84,6 +84,7 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
     auto *writing = Button(this, "WritingButton", QStringLiteral("Write from dictation"));
     writing->setAccessibleName(QStringLiteral("Start a writing test: write from dictation"));
     choose->addWidget(reading);
+    startWriting_ = writing;
     choose->addWidget(writing);
     choose->addStretch();
     layout->addLayout(choose);
@@ -226,6 +227,7 @@ void TEnglishPage::ShowSentence(QWidget *focus)
         writing && run_ ? QStringLiteral("Sentence %1 of 3: type what you hear. ").arg(run_->Number()) + rule : QString());
     hear_->setAccessibleDescription(QString());
     next_->setAccessibleDescription(QString());
+    startWriting_->setAccessibleDescription(QString());
     for (QLabel *label : {verdict_, dictated_, written_, differences_})
         SetText(label, QString());
 
@@ -322,8 +324,10 @@ void TEnglishPage::CheckWriting()
     if (goesOn) {
         next_->setAccessibleDescription(said);
     } else {
+        // The focus moves, so that the verdict is said: a screen reader keeps silent when only
+        // the description of the box it is on changes. Enter there starts another test.
         ShowEnd();
-        answer_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
+        startWriting_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
     }
     ShowThenFocus({{verdict_, true, true},
                    {dictated_, true, true},
@@ -331,7 +335,7 @@ void TEnglishPage::CheckWriting()
                    {differences_, true, true},
                    {next_, goesOn, true},
                    {check_, true, false}},
-                  goesOn ? static_cast<QWidget *>(next_) : answer_);
+                  goesOn ? static_cast<QWidget *>(next_) : startWriting_);
 }
 
 // The sentence's result joins the learner's record, named by its number in its part of the

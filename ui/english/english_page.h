@@ -71,6 +71,7 @@ private:
 
     std::unique_ptr<TEnglishRecord> record_;
     QLabel *recordLine_ = nullptr;
+    QPushButton *startWriting_ = nullptr;
     QLabel *title_ = nullptr;
     QLabel *rule_ = nullptr;
     QLabel *sentence_ = nullptr;
