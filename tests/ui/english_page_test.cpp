@@ -171,6 +171,78 @@ private slots:
         QVERIFY(ScreenReaderHears().contains(QStringLiteral("Passed: the reading test, at sentence 2 of 3.")));
     }
 
+    // Each step moves the focus straight to the control that says what happened: a control hidden
+    // or disabled while it has the focus hands it on to its neighbours first, and a screen reader
+    // then says each of them, or nothing at all where the focus lands.
+    void eachStepTakesTheFocusStraightToWhereItIsSaid()
+    {
+        OpenPage();
+        QStringList path;
+        const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, page_, [&path](QWidget *, QWidget *now) {
+            path << (now ? now->objectName() : QStringLiteral("nothing"));
+        });
+        const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+        const auto step = [&](auto &&press) {
+            path.clear();
+            press();
+            return path;
+        };
+        const auto description = [] {
+            return QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Description);
+        };
+
+        QCOMPARE(step([] { Press(Qt::Key_U, Qt::AltModifier); }), QStringList{QStringLiteral("ReadAllButton")});
+        QCOMPARE(description(), QStringLiteral("Reading test: sentence 1 of 3. ") + Text("RuleLine"));
+        QCOMPARE(step([] { Press(Qt::Key_O, Qt::AltModifier); }), QStringList{QStringLiteral("NextButton")});
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("ReadAllButton")});
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("HearButton")}); // passed
+        QCOMPARE(description(), QStringLiteral("Passed: the reading test, at sentence 2 of 3."));
+
+        QCOMPARE(step([this] {
+                     Find<QWidget>("WritingButton")->setFocus();
+                     Press(Qt::Key_Space);
+                 }),
+                 (QStringList{QStringLiteral("WritingButton"), QStringLiteral("AnswerBox")}));
+        QCOMPARE(description(), QStringLiteral("Sentence 1 of 3: type what you hear. ") + Text("RuleLine"));
+        Type(QStringLiteral("Lincoln"));
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("NextButton")});
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("AnswerBox")});
+        QVERIFY(description().startsWith(QStringLiteral("Sentence 2 of 3: type what you hear. ")));
+        Type(QStringLiteral("Lincoln"));
+        QCOMPARE(step([this] {
+                     Find<QWidget>("CheckButton")->setFocus();
+                     Press(Qt::Key_Space);
+                 }),
+                 (QStringList{QStringLiteral("CheckButton"), QStringLiteral("NextButton")}));
+        Press(Qt::Key_Return);
+        Type(QStringLiteral("Lincoln"));
+        // The last verdict: the focus leaves the box, so that it is said.
+        QCOMPARE(step([] { Press(Qt::Key_Return); }), QStringList{QStringLiteral("WritingButton")});
+        QVERIFY(description().startsWith(QStringLiteral("Not passed: the writing test, no sentence of three right. Not passed. ")));
+    }
+
+    // A screen reader told of the caret moving in the answer box before the focus reaches it takes
+    // the box as reached, and says nothing when the focus comes.
+    void goingOnTheAnswerBoxHasTheFocusBeforeItsTextChanges()
+    {
+        OpenPage();
+        Find<QWidget>("WritingButton")->setFocus();
+        Press(Qt::Key_Space); // Write from dictation
+        Type(QStringLiteral("Lincoln"));
+        Press(Qt::Key_Return); // checks: the focus is on Next sentence
+        auto *box = Find<QLineEdit>("AnswerBox");
+        QStringList emptied; // whether the box was focused, as a screen reader is told, each time its text changed
+        const QMetaObject::Connection watch = connect(box, &QLineEdit::textChanged, page_, [box, &emptied] {
+            emptied << (QAccessible::queryAccessibleInterface(box)->state().focused ? QStringLiteral("focused")
+                                                                                  : QStringLiteral("not focused"));
+        });
+        const auto unwatch = qScopeGuard([&watch] { disconnect(watch); });
+        Press(Qt::Key_Return); // goes on
+        QCOMPARE(Focus(), QStringLiteral("AnswerBox"));
+        QVERIFY(box->text().isEmpty());
+        QCOMPARE(emptied, QStringList{QStringLiteral("focused")});
+    }
+
     void readingIsNotPassedAfterThreeMissed()
     {
         OpenPage();
@@ -228,8 +300,12 @@ private slots:
         Press(Qt::Key_Return);
         QCOMPARE(Text("VerdictText"), QStringLiteral("Passed"));
         QCOMPARE(Text("TestTitle"), QStringLiteral("Passed: the writing test, at sentence 2 of 3."));
-        Press(Qt::Key_Return); // the test is over: nothing more is dictated
+        // The test is over: the focus is where the verdict is said, and Enter goes on to another.
+        QCOMPARE(Focus(), QStringLiteral("WritingButton"));
         QCOMPARE(seams_->speech.said.size(), 4);
+        Press(Qt::Key_Return);
+        QCOMPARE(Text("TestTitle"), QStringLiteral("Writing test: sentence 1 of 3"));
+        QCOMPARE(seams_->speech.said.size(), 5);
     }
 
     void writingIsNotPassedAfterThreeWrong()
@@ -241,7 +317,8 @@ private slots:
             Type(QStringLiteral("Lincoln"));
             QTest::mouseClick(Find<QAbstractButton>("CheckButton"), Qt::LeftButton);
             QCOMPARE(Text("VerdictText"), QStringLiteral("Not passed"));
-            Press(Qt::Key_Return);
+            if (k < 2)
+                Press(Qt::Key_Return); // Next sentence
         }
         QCOMPARE(Text("TestTitle"), QStringLiteral("Not passed: the writing test, no sentence of three right."));
         QCOMPARE(seams_->speech.said.size(), 3);

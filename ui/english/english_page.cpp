@@ -84,6 +84,7 @@ TEnglishPage::TEnglishPage(const TSeams &seams, QWidget *parent)
     auto *writing = Button(this, "WritingButton", QStringLiteral("Write from dictation"));
     writing->setAccessibleName(QStringLiteral("Start a writing test: write from dictation"));
     choose->addWidget(reading);
+    startWriting_ = writing;
     choose->addWidget(writing);
     choose->addStretch();
     layout->addLayout(choose);
@@ -190,8 +191,7 @@ void TEnglishPage::StartReading()
     run_ = std::make_unique<english::TEnglishRun>(Pool(english::BuiltInSentences().reading), [this](std::size_t n) {
         return static_cast<std::size_t>(seams_.random.Below(static_cast<std::int32_t>(n)));
     });
-    ShowSentence();
-    readAll_->setFocus(Qt::OtherFocusReason);
+    ShowSentence(readAll_);
 }
 
 void TEnglishPage::StartWriting()
@@ -200,12 +200,11 @@ void TEnglishPage::StartWriting()
     run_ = std::make_unique<english::TEnglishRun>(Pool(english::BuiltInSentences().writing), [this](std::size_t n) {
         return static_cast<std::size_t>(seams_.random.Below(static_cast<std::int32_t>(n)));
     });
-    ShowSentence();
-    answer_->setFocus(Qt::OtherFocusReason);
+    ShowSentence(answer_);
     Dictate(false);
 }
 
-void TEnglishPage::ShowSentence()
+void TEnglishPage::ShowSentence(QWidget *focus)
 {
     answered_ = false;
     const bool reading = mode_ == TMode::Reading;
@@ -214,41 +213,67 @@ void TEnglishPage::ShowSentence()
         const QString test = reading ? QStringLiteral("Reading test") : QStringLiteral("Writing test");
         SetText(title_, QStringLiteral("%1: sentence %2 of 3").arg(test).arg(run_->Number()));
     }
-    SetText(rule_, reading ? ReadingRule() : writing ? WritingRule() : QString());
-    rule_->setVisible(reading || writing);
+    const QString rule = reading ? ReadingRule() : writing ? WritingRule() : QString();
+    SetText(rule_, rule);
     // Reading shows the sentence; writing never does before the answer.
     SetText(sentence_, reading ? QString::fromStdString(run_->Sentence()) : QString());
-    sentence_->setVisible(reading);
-    for (QWidget *widget : {static_cast<QWidget *>(readAll_), static_cast<QWidget *>(missed_)}) {
-        widget->setVisible(reading);
-        widget->setEnabled(true);
-    }
-    hear_->setVisible(reading);
-    hear_->setEnabled(false);
 
     ISpeaker *speaker = writing ? Speaker() : nullptr;
     const bool canSpeak = speaker && speaker->Unavailable().isEmpty();
     SetText(speechNote_, writing && !canSpeak ? NoDictationNote(speaker ? speaker->Unavailable() : QString()) : QString());
-    speechNote_->setVisible(writing && !canSpeak);
-    for (QWidget *widget : {static_cast<QWidget *>(sayAgain_), static_cast<QWidget *>(saySlowly_)}) {
-        widget->setVisible(writing);
-        widget->setEnabled(canSpeak);
-    }
-    for (QWidget *widget : {static_cast<QWidget *>(answerLabel_), static_cast<QWidget *>(answer_),
-                            static_cast<QWidget *>(check_)}) {
-        widget->setVisible(writing);
-        widget->setEnabled(canSpeak);
-    }
+    // Where the focus lands, the screen reader says the sentence's number and the rule.
+    readAll_->setAccessibleDescription(reading ? title_->text() + QStringLiteral(". ") + rule : QString());
+    answer_->setAccessibleDescription(
+        writing && run_ ? QStringLiteral("Sentence %1 of 3: type what you hear. ").arg(run_->Number()) + rule : QString());
+    hear_->setAccessibleDescription(QString());
+    next_->setAccessibleDescription(QString());
+    startWriting_->setAccessibleDescription(QString());
+    for (QLabel *label : {verdict_, dictated_, written_, differences_})
+        SetText(label, QString());
+
+    ShowThenFocus({{title_, true, true},
+                   {rule_, reading || writing, true},
+                   {sentence_, reading, true},
+                   {readAll_, reading, true},
+                   {missed_, reading, true},
+                   {hear_, reading, false},
+                   {speechNote_, writing && !canSpeak, true},
+                   {sayAgain_, writing, canSpeak},
+                   {saySlowly_, writing, canSpeak},
+                   {answerLabel_, writing, canSpeak},
+                   {answer_, writing, canSpeak},
+                   {check_, writing, canSpeak},
+                   {verdict_, false, true},
+                   {dictated_, false, true},
+                   {written_, false, true},
+                   {differences_, false, true},
+                   {next_, false, true}},
+                  focus);
+    // Emptied once it has the focus: a screen reader told of a caret moving in a box it is not
+    // on takes the box as reached, and then says nothing when the focus does reach it.
     answer_->clear();
     answer_->setReadOnly(false);
-    answer_->setAccessibleDescription(writing && run_ ? QStringLiteral("Sentence %1 of 3: type what you hear.").arg(run_->Number())
-                                                      : QString());
-    hear_->setAccessibleDescription(QString());
-    for (QLabel *label : {verdict_, dictated_, written_, differences_}) {
-        SetText(label, QString());
-        label->setVisible(false);
+}
+
+// Shows and enables first, moves the focus, then hides and disables: a focused control hidden or
+// disabled first would hand the focus on to its neighbours, and a screen reader would say each
+// of them, or nothing where it lands.
+void TEnglishPage::ShowThenFocus(std::initializer_list<TShown> shown, QWidget *focus)
+{
+    for (const TShown &one : shown) {
+        if (one.visible)
+            one.widget->setVisible(true);
+        if (one.enabled)
+            one.widget->setEnabled(true);
     }
-    next_->setVisible(false);
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+    for (const TShown &one : shown) {
+        if (!one.visible)
+            one.widget->setVisible(false);
+        if (!one.enabled)
+            one.widget->setEnabled(false);
+    }
 }
 
 void TEnglishPage::ReadingAnswered(bool right)
@@ -256,24 +281,24 @@ void TEnglishPage::ReadingAnswered(bool right)
     if (mode_ != TMode::Reading || answered_ || !run_)
         return;
     answered_ = true;
-    readAll_->setEnabled(false);
-    missed_->setEnabled(false);
-    hear_->setEnabled(true);
     attempted_ = run_->Sentence(); // the run goes on to the next one
     Record(right);
     run_->Answer(right);
     SetText(verdict_, right ? QStringLiteral("You read it right.")
                             : QStringLiteral("A content word missed or changed: this sentence does not count."));
-    verdict_->setVisible(true);
-    if (run_->State() == english::TEnglishRun::TState::Asking) {
-        next_->setVisible(true);
+    const bool goesOn = run_->State() == english::TEnglishRun::TState::Asking;
+    if (goesOn) {
         next_->setAccessibleDescription(verdict_->text());
-        next_->setFocus(Qt::OtherFocusReason);
     } else {
         ShowEnd();
         hear_->setAccessibleDescription(title_->text());
-        hear_->setFocus(Qt::OtherFocusReason);
     }
+    ShowThenFocus({{verdict_, true, true},
+                   {hear_, true, true},
+                   {next_, goesOn, true},
+                   {readAll_, true, false},
+                   {missed_, true, false}},
+                  goesOn ? static_cast<QWidget *>(next_) : hear_);
 }
 
 void TEnglishPage::CheckWriting()
@@ -287,26 +312,30 @@ void TEnglishPage::CheckWriting()
     Record(verdict.passed);
     run_->Answer(verdict.passed);
     answer_->setReadOnly(true);
-    check_->setEnabled(false);
     SetText(verdict_, verdict.passed ? QStringLiteral("Passed") : QStringLiteral("Not passed"));
     SetText(dictated_, QStringLiteral("Dictated: ") + QString::fromStdString(dictated));
     const QString marked = MarkedSentence(written, verdict);
     written_->setText(QStringLiteral("You wrote: ") + marked);
     written_->setAccessibleName(QStringLiteral("You wrote: ") + answer_->text());
     SetText(differences_, NamedDifferences(verdict));
-    for (QLabel *label : {verdict_, dictated_, written_, differences_})
-        label->setVisible(true);
     // Said where the focus lands: the verdict and each difference, then Enter goes on.
     const QString said = verdict_->text() + QStringLiteral(". ") + differences_->text();
-    if (run_->State() == english::TEnglishRun::TState::Asking) {
-        next_->setVisible(true);
+    const bool goesOn = run_->State() == english::TEnglishRun::TState::Asking;
+    if (goesOn) {
         next_->setAccessibleDescription(said);
-        next_->setFocus(Qt::OtherFocusReason);
     } else {
+        // The focus moves, so that the verdict is said: a screen reader keeps silent when only
+        // the description of the box it is on changes. Enter there starts another test.
         ShowEnd();
-        answer_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
-        answer_->setFocus(Qt::OtherFocusReason);
+        startWriting_->setAccessibleDescription(title_->text() + QStringLiteral(" ") + said);
     }
+    ShowThenFocus({{verdict_, true, true},
+                   {dictated_, true, true},
+                   {written_, true, true},
+                   {differences_, true, true},
+                   {next_, goesOn, true},
+                   {check_, true, false}},
+                  goesOn ? static_cast<QWidget *>(next_) : startWriting_);
 }
 
 // The sentence's result joins the learner's record, named by its number in its part of the
@@ -335,13 +364,10 @@ void TEnglishPage::Next()
 {
     if (!run_ || run_->State() != english::TEnglishRun::TState::Asking || !answered_)
         return;
-    ShowSentence();
-    if (mode_ == TMode::Writing) {
-        answer_->setFocus(Qt::OtherFocusReason);
+    const bool writing = mode_ == TMode::Writing;
+    ShowSentence(writing ? static_cast<QWidget *>(answer_) : readAll_);
+    if (writing)
         Dictate(false);
-    } else {
-        readAll_->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void TEnglishPage::Dictate(bool slowly)

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,13 @@ protected:
 private:
     enum class TMode { None, Reading, Writing };
 
-    void ShowSentence();
+    struct TShown {
+        QWidget *widget;
+        bool visible;
+        bool enabled;
+    };
+    void ShowSentence(QWidget *focus = nullptr);
+    void ShowThenFocus(std::initializer_list<TShown> shown, QWidget *focus);
     void ReadingAnswered(bool right);
     void CheckWriting();
     void Next();
@@ -64,6 +71,7 @@ private:
 
     std::unique_ptr<TEnglishRecord> record_;
     QLabel *recordLine_ = nullptr;
+    QPushButton *startWriting_ = nullptr;
     QLabel *title_ = nullptr;
     QLabel *rule_ = nullptr;
     QLabel *sentence_ = nullptr;
